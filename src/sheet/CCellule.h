@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DrawContext;
+struct ValeursMinMax;
+
+// Type codes of the cells; 10 and above are shapes, and only a number cell gives
+// formulas a value. 0 marks an empty slot in a document.
+namespace TypeCellule {
+inline constexpr std::int32_t Vide = 0;
+inline constexpr std::int32_t Texte = 1;
+inline constexpr std::int32_t Nombre = 2;
+inline constexpr std::int32_t Point = 10;
+inline constexpr std::int32_t Ligne = 11;
+inline constexpr std::int32_t PlanX = 20;
+inline constexpr std::int32_t PlanY = 21;
+inline constexpr std::int32_t PlanZ = 22;
+inline constexpr std::int32_t Cube = 30;
+inline constexpr std::int32_t Cylindre = 40;
+inline constexpr std::int32_t PremiereForme = 10;
+} // namespace TypeCellule
+
+// What every cell of a sheet shares: type code, calculation flags, label, and its
+// parameters (text, computed value and label at one index each). Concrete cells set
+// their layout in their constructor. Cells are shared: a grid slot and the
+// characteristics palette may hold the same one.
+class CCellule
+{
+public:
+  virtual ~CCellule() = default;
+
+  std::int32_t Type = 0;
+  bool bCalcul = false; // values up to date
+  bool bError = false;  // last calculation failed
+  std::string Nom;
+  // Parameter arrays; they may hold more entries than NbVal, only [0, NbVal) are parameters.
+  std::vector<std::string> Text = std::vector<std::string>(2);
+  std::vector<double> ValNum = std::vector<double>(2, 0.0);
+  std::int32_t NbVal = 0;
+  std::vector<std::string> Commentaire = std::vector<std::string>(2);
+  // Face colour; blue is declared before green.
+  double kAlpha = 1.0;
+  double kRed = 0.98;
+  double kBlue = 0.72;
+  double kGreen = 0.97;
+  bool bAffTrait = false;
+
+  // The cell's picture in its grid square (x1, y1) - (x2, y2), in the sheet's pixels.
+  virtual void Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  virtual std::string GetNom() const;
+  virtual void SetNom(const std::string& nom);
+  // Stores a parameter text and leaves the cell not calculated. An index outside the
+  // array is refused and changes nothing, flags included.
+  virtual void SetTEXT(const std::string& text, std::int64_t i);
+  // Outside the arrays: the empty text and 0.
+  virtual std::string GetText(std::int64_t i) const;
+  virtual double GetValNum(std::int64_t i) const;
+  virtual void SetValNum(double value, std::int64_t i);
+  // Draws the cell through the current OpenGL layer; outlines and faces are 0 or 1.
+  virtual void Draw3D(std::int64_t outlines, std::int64_t faces);
+  virtual void SetType(std::int64_t code);
+  virtual std::int64_t GetType() const;
+  virtual void GetCaract();
+  // Widens the scene bounds to take in the cell's geometry.
+  virtual void ScanMinMax(ValeursMinMax& bounds);
+
+  bool IsShape() const { return Type >= TypeCellule::PremiereForme; }
+
+protected:
+  CCellule() = default;
+  // Gives the three parameter arrays room for count entries.
+  void ResizeParameters(std::size_t count);
+};
