@@ -1,7 +1,8 @@
 #pragma once
 
 // A drawing colour of the 2-D context: red, green and blue levels from 0 to 255.
-struct DrawColor {
+struct DrawColor
+{
   int red = 0;
   int green = 0;
   int blue = 0;

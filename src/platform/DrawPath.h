@@ -7,7 +7,8 @@
 class DrawPath
 {
 public:
-  struct Point {
+  struct Point
+  {
     double x = 0;
     double y = 0;
     friend bool operator==(const Point&, const Point&) = default;

@@ -9,7 +9,8 @@ void ProduitMatrice(const Matrice& A, const Matrice& B, Matrice& C)
   for (int c = 0; c < 4; ++c) {
     for (int r = 0; r < 4; ++r) {
       double sum = 0;
-      for (int k = 0; k < 4; ++k) sum += A[r * 4 + k] * B[k * 4 + c];
+      for (int k = 0; k < 4; ++k)
+        sum += A[r * 4 + k] * B[k * 4 + c];
       C[r * 4 + c] = sum;
     }
   }
@@ -17,14 +18,16 @@ void ProduitMatrice(const Matrice& A, const Matrice& B, Matrice& C)
 
 void MatriceIdentite(Matrice& M)
 {
-  for (int i = 0; i < 16; ++i) M[i] = (i % 5 == 0) ? 1.0 : 0.0;
+  for (int i = 0; i < 16; ++i)
+    M[i] = (i % 5 == 0) ? 1.0 : 0.0;
 }
 
 void ProduitMatVect(const Matrice& M, const Vecteur4& V, Vecteur4& R)
 {
   for (int i = 0; i < 4; ++i) {
     double sum = 0;
-    for (int j = 0; j < 4; ++j) sum += M[i * 4 + j] * V[j];
+    for (int j = 0; j < 4; ++j)
+      sum += M[i * 4 + j] * V[j];
     R[i] = sum;
   }
 }

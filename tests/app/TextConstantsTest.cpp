@@ -22,7 +22,8 @@ TEST(TextConstants, CatalogHoldsEveryConstantOnceWithItsDefault)
 
 TEST(TextConstants, ExactTextsAndKeys)
 {
-  struct Case {
+  struct Case
+  {
     std::string key;
     std::string text;
   };
@@ -32,7 +33,7 @@ TEST(TextConstants, ExactTextsAndKeys)
       {"Module1.Comment01", "Coordonnee du centre de gravite,Xg"},
       {"Module1.AproposDescription", "Programme de dessin de formes parametriques simples."},
       {"TextFenetre.SansTitre", "Sans Titre"},
-      {"TextFenetre.HauteurRangees", "Hauteur des rang\xc3\xa9""es"},
+      {"TextFenetre.HauteurRangees", "Hauteur des rang\u00e9es"},
       {"mMenu.mApropos", "A propos d'Numerale..."},
       {"mMenu.mSauvegarderSous", "Sauvegarder Sous..."},
   };
@@ -53,12 +54,14 @@ TEST(TextConstants, ExactTextsAndKeys)
 
 TEST(TextConstants, TheTenCellsMenuCaptionsHaveNoDefault)
 {
-  const std::string empty[] = {mMenu::mCellules(),     mMenu::mNouveauPoint(),    mMenu::mNouvelleLigne(),
-                               mMenu::mNouveauPlan(),  mMenu::mNouveauPave(),     mMenu::mNouveauCylindre(),
-                               mMenu::mEnX(),          mMenu::mEnY(),             mMenu::mEnZ(),
+  const std::string empty[] = {mMenu::mCellules(),    mMenu::mNouveauPoint(), mMenu::mNouvelleLigne(),
+                               mMenu::mNouveauPlan(), mMenu::mNouveauPave(),  mMenu::mNouveauCylindre(),
+                               mMenu::mEnX(),         mMenu::mEnY(),          mMenu::mEnZ(),
                                mMenu::mGraphique()};
-  for (const std::string& caption : empty) EXPECT_EQ(caption, "");
+  for (const std::string& caption : empty)
+    EXPECT_EQ(caption, "");
   int withoutDefault = 0;
-  for (const TextConstant& text : AllTextConstants()) withoutDefault += text.defaultText.empty() ? 1 : 0;
+  for (const TextConstant& text : AllTextConstants())
+    withoutDefault += text.defaultText.empty() ? 1 : 0;
   EXPECT_EQ(withoutDefault, 10);
 }

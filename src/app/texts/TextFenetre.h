@@ -4,18 +4,18 @@
 #include <string_view>
 
 // Window titles, page names and labels; looked up under "TextFenetre.<name>".
-#define CUBENOR_TEXTFENETRE_TEXTS(X)                                                                     \
-  X(Tableur, "Tableur")                                                                                  \
-  X(Annuler, "Annuler")                                                                                  \
-  X(AffContSurf, "Affichage du contour des surfaces")                                                    \
-  X(Surfaces, "Surfaces")                                                                                \
-  X(Rien, "Rien")                                                                                        \
-  X(Blanches, "Blanches")                                                                                \
-  X(SansTitre, "Sans Titre")                                                                             \
-  X(Graphique, "Graphique")                                                                              \
-  X(OptionsDocument, "Options Document")                                                                 \
-  X(Caracteristiques, "Caracteristiques")                                                                \
-  X(LargeurColonnes, "Largeur des colonnes")                                                             \
+#define CUBENOR_TEXTFENETRE_TEXTS(X)                                                                         \
+  X(Tableur, "Tableur")                                                                                      \
+  X(Annuler, "Annuler")                                                                                      \
+  X(AffContSurf, "Affichage du contour des surfaces")                                                        \
+  X(Surfaces, "Surfaces")                                                                                    \
+  X(Rien, "Rien")                                                                                            \
+  X(Blanches, "Blanches")                                                                                    \
+  X(SansTitre, "Sans Titre")                                                                                 \
+  X(Graphique, "Graphique")                                                                                  \
+  X(OptionsDocument, "Options Document")                                                                     \
+  X(Caracteristiques, "Caracteristiques")                                                                    \
+  X(LargeurColonnes, "Largeur des colonnes")                                                                 \
   X(HauteurRangees, "Hauteur des rang\u00e9es")
 
 namespace TextFenetre {
