@@ -1,13 +1,6 @@
 #include "platform/RecordingDrawContext.h"
 
-#include <charconv>
-
-std::string FormatNumber(double value)
-{
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+#include "platform/NumberFormat.h"
 
 void RecordingDrawContext::Record(const std::string& name, std::initializer_list<double> numbers,
                                   const std::string& text, bool withText)
@@ -85,8 +78,8 @@ DrawColor RecordingDrawContext::ForeColor() const
 void RecordingDrawContext::SetForeColor(const DrawColor& color)
 {
   color_ = color;
-  Record("SetForeColor", {static_cast<double>(color.red), static_cast<double>(color.green),
-                          static_cast<double>(color.blue)});
+  Record("SetForeColor",
+         {static_cast<double>(color.red), static_cast<double>(color.green), static_cast<double>(color.blue)});
 }
 
 std::string RecordingDrawContext::PathText(const DrawPath& path) const

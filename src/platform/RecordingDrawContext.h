@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/DrawContext.h"
+#include "platform/NumberFormat.h"
 
 // A drawing context that keeps every call as a line of text, for tests:
 //   "DrawLine(0, 0, 399, 0)", "DrawText(\"erreur\", 20, 15)", "SetPenSize(3)", ...
@@ -44,6 +45,3 @@ private:
   int penSize_ = 1;
   DrawColor color_;
 };
-
-// Shortest text that reads back as the same double: "80", "-40", "12.5".
-std::string FormatNumber(double value);
