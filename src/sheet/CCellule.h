@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class DocumentReader;
+class DocumentWriter;
 class DrawContext;
 struct ValeursMinMax;
 
@@ -63,6 +65,13 @@ public:
   virtual void Draw3D(std::int64_t outlines, std::int64_t faces);
   virtual void SetType(std::int64_t code);
   virtual std::int64_t GetType() const;
+  // The cell's record in a document: type, count, label, then each parameter's text and
+  // value. True when every field was written.
+  virtual bool Write(DocumentWriter& out) const;
+  // Reads a record into a cell that its class's constructor made, which is left not
+  // calculated. A record that does not fit the cell (another type code, more parameters
+  // than its arrays hold) or that ends early fails and changes nothing.
+  virtual bool Read(DocumentReader& in);
   virtual void GetCaract();
   // Widens the scene bounds to take in the cell's geometry.
   virtual void ScanMinMax(ValeursMinMax& bounds);

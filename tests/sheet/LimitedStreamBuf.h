@@ -1,0 +1,32 @@
+#pragma once
+
+#include <streambuf>
+#include <string>
+
+// An output buffer that takes a fixed number of bytes and refuses the rest, like a disk
+// that fills up part-way through a save.
+class LimitedStreamBuf : public std::streambuf
+{
+public:
+  explicit LimitedStreamBuf(std::size_t limit) : limit_(limit) {}
+  const std::string& bytes() const { return bytes_; }
+
+protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override
+  {
+    const auto room = static_cast<std::streamsize>(limit_ - bytes_.size());
+    const auto taken = n < room ? n : room;
+    bytes_.append(s, static_cast<std::size_t>(taken));
+    return taken;
+  }
+  int_type overflow(int_type c) override
+  {
+    if (traits_type::eq_int_type(c, traits_type::eof()) || bytes_.size() >= limit_) return traits_type::eof();
+    bytes_.push_back(traits_type::to_char_type(c));
+    return c;
+  }
+
+private:
+  std::size_t limit_;
+  std::string bytes_;
+};
