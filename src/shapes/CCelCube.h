@@ -1,0 +1,18 @@
+#pragma once
+
+#include "sheet/CCellule.h"
+
+// A box: centre, turns about X, Y and Z in degrees, then length, width and thickness
+// along its local X, Y and Z axes (type code 30).
+class CCelCube : public CCellule
+{
+public:
+  CCelCube();
+
+  void Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
+  // A cube about the centre whose half-size is half the largest signed dimension,
+  // whatever the box's turn.
+  void ScanMinMax(ValeursMinMax& bounds) override;
+  // Six pale-yellow faces, then the twelve edges in black, each under its option.
+  void Draw3D(std::int64_t AffContour, std::int64_t AffSurface) override;
+};

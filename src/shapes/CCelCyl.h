@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sheet/CCellule.h"
+
+// A cylinder drawn as a prism of N facets about its local Y axis: centre, turns about
+// X, Y and Z in degrees, length, radius and number of facets (type code 40).
+class CCelCyl : public CCellule
+{
+public:
+  // More facets than this are drawn as this many, so a typo cannot freeze the view.
+  static constexpr std::int64_t kMaxFacets = 100000;
+
+  CCelCyl();
+
+  void Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
+  // A cube about the centre whose half-size is the radius or half the length.
+  void ScanMinMax(ValeursMinMax& bounds) override;
+  // Two caps and the side in the face colour, then the two rims in white. With fewer
+  // than one facet nothing is sent.
+  void Draw3D(std::int64_t AffContour, std::int64_t AffSurface) override;
+
+  // The facet count that Draw3D uses for a value: truncated toward zero, 0 for NaN and
+  // below 1, at most kMaxFacets.
+  static std::int64_t FacetCount(double value);
+};

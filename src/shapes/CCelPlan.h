@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "sheet/CCellule.h"
+#include "view3d/Cpt3d.h"
+
+// What the three rectangle cells share: eight parameters (centre, turns about X, Y, Z
+// in degrees, length, width), their bounds and the way their rectangle is sent.
+// Never created on its own.
+class CCelPlan : public CCellule
+{
+public:
+  // A cube about the centre whose half-size is half the larger signed dimension.
+  void ScanMinMax(ValeursMinMax& bounds) override;
+
+protected:
+  // The parameters and labels common to the three classes; typeCode names the class.
+  explicit CCelPlan(std::int32_t typeCode);
+
+  using Corners = std::array<Cpt3d, 4>;
+
+  // How one rectangle class departs from the others when it draws.
+  struct Layout
+  {
+    Cpt3d normal;       // local normal, the side the face shows from
+    bool faceInDoubles; // face vertices through glVertex3d rather than glVertex3f
+    bool outlineNormal; // the outline sends the face normal too
+    Corners face;       // local corners, counter-clockwise seen from the normal side
+    Corners outline;    // local corners of the outline loop
+  };
+
+  // Places the rectangle, then sends its face and outline under the display options.
+  void DrawRectangle(std::int64_t AffContour, std::int64_t AffSurface, const Layout& layout);
+  double Length() const { return GetValNum(6); }
+  double Width() const { return GetValNum(7); }
+};
