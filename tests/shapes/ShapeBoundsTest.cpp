@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shapes/CCelCube.h"
+#include "shapes/CCelCyl.h"
+#include "shapes/CCelLigne.h"
+#include "shapes/CCelPlanX.h"
+#include "shapes/CCelPlanZ.h"
+#include "shapes/CCelPt.h"
+#include "view3d/ValeursMinMax.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+template <class Cell> std::shared_ptr<CCellule> With(std::vector<double> values)
+{
+  auto cell = std::make_shared<Cell>();
+  for (std::size_t i = 0; i < values.size(); ++i)
+    cell->SetValNum(values[i], static_cast<std::int64_t>(i));
+  return cell;
+}
+
+struct Bounds
+{
+  double xMin, xMax, yMin, yMax, zMin, zMax;
+};
+
+ValeursMinMax Record(const Bounds& b)
+{
+  ValeursMinMax m;
+  m.xMin = b.xMin;
+  m.xMax = b.xMax;
+  m.yMin = b.yMin;
+  m.yMax = b.yMax;
+  m.zMin = b.zMin;
+  m.zMax = b.zMax;
+  return m;
+}
+
+struct Case
+{
+  std::string name;
+  std::shared_ptr<CCellule> cell;
+  Bounds expected; // from the all-zero record
+};
+
+std::vector<Case> Cases()
+{
+  return {
+      {"new box: the origin only", std::make_shared<CCelCube>(), {0, 0, 0, 0, 0, 0}},
+      {"default box: a cube of half its length",
+       With<CCelCube>({0, 0, 0, 0, 0, 0, 10, 7, 4}),
+       {-5, 5, -5, 5, -5, 5}},
+      {"box turned 45 degrees: turns take no part",
+       With<CCelCube>({0, 0, 0, 0, 0, 45, 10, 10, 10}),
+       {-5, 5, -5, 5, -5, 5}},
+      {"box thickest along Z", With<CCelCube>({1, 2, 3, 0, 0, 0, 2, 4, 12}), {-5, 7, -4, 8, -3, 9}},
+      // h = -1: the candidates fall on the wrong side of the centre and only one widens.
+      {"box of negative dimensions", With<CCelCube>({10, 0, 0, 0, 0, 0, -10, -4, -2}), {0, 9, 0, 0, 0, 0}},
+      {"plane wider than long", With<CCelPlanZ>({0, 0, 0, 0, 0, 0, 4, 6}), {-3, 3, -3, 3, -3, 3}},
+      {"plane of negative dimensions", With<CCelPlanX>({10, 0, 0, 0, 0, 0, -10, -4}), {0, 8, 0, 0, 0, 0}},
+      {"cylinder: half its length wins",
+       With<CCelCyl>({0, 0, 0, 0, 0, 0, 30, 5, 12}),
+       {-15, 15, -15, 15, -15, 15}},
+      {"cylinder: its radius wins", With<CCelCyl>({0, 0, 0, 0, 0, 0, 10, 8, 12}), {-8, 8, -8, 8, -8, 8}},
+      {"cylinder turned about Z", With<CCelCyl>({0, 0, 0, 0, 0, 45, 10, 5, 12}), {-5, 5, -5, 5, -5, 5}},
+      {"point: its position, not its size", With<CCelPt>({5, -2, 1, 40}), {0, 5, -2, 0, 0, 1}},
+      {"line: both ends", With<CCelLigne>({1, 2, 3, -4, 5, 0}), {-4, 1, 0, 5, 0, 3}},
+      {"line swapped", With<CCelLigne>({-4, 5, 0, 1, 2, 3}), {-4, 1, 0, 5, 0, 3}},
+      {"NaN length: nothing", With<CCelCube>({0, 0, 0, 0, 0, 0, kNaN, 7, 4}), {0, 0, 0, 0, 0, 0}},
+      {"NaN centre: that axis only", With<CCelCyl>({kNaN, 1, 0, 0, 0, 0, 10, 5, 12}), {0, 0, -4, 6, -5, 5}},
+      {"NaN point coordinate", With<CCelPt>({kNaN, 3, kNaN, 1}), {0, 0, 0, 3, 0, 0}},
+  };
+}
+
+void ExpectBounds(const ValeursMinMax& m, const Bounds& b)
+{
+  EXPECT_EQ(m.xMin, b.xMin);
+  EXPECT_EQ(m.xMax, b.xMax);
+  EXPECT_EQ(m.yMin, b.yMin);
+  EXPECT_EQ(m.yMax, b.yMax);
+  EXPECT_EQ(m.zMin, b.zMin);
+  EXPECT_EQ(m.zMax, b.zMax);
+}
+
+} // namespace
+
+TEST(ShapeBounds, EachShapeWidensTheAllZeroRecord)
+{
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    ValeursMinMax bounds;
+    c.cell->ScanMinMax(bounds);
+    ExpectBounds(bounds, c.expected);
+  }
+}
+
+TEST(ShapeBounds, NothingNarrowsAWideRecord)
+{
+  const Bounds wide{-100, 100, -200, 200, -300, 300};
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    ValeursMinMax bounds = Record(wide);
+    c.cell->ScanMinMax(bounds);
+    ExpectBounds(bounds, wide);
+  }
+}
+
+TEST(ShapeBounds, RecordsAwayFromTheOriginTakeTheShapeIn)
+{
+  ValeursMinMax bounds = Record({20, 30, 20, 30, 20, 30});
+  With<CCelCube>({25, 25, 25, 0, 0, 0, 20, 2, 2})->ScanMinMax(bounds);
+  ExpectBounds(bounds, {15, 35, 15, 35, 15, 35});
+  With<CCelPt>({0, 0, 0, 3})->ScanMinMax(bounds);
+  ExpectBounds(bounds, {0, 35, 0, 35, 0, 35});
+}
