@@ -38,8 +38,8 @@ void ComputeRings(std::int64_t n, double length, double radius)
     bottomRing.resize(count);
   }
   for (std::size_t i = 0; i < count; ++i) {
-    // The full turn is 6.28232, as the documents were drawn: the closing facet is a
-    // little wider than the others.
+    // The full turn is 6.28232 rather than 2 pi, as cylinders were always drawn: the
+    // closing facet is a little wider than the others.
     const double a = 6.28232 * static_cast<double>(i) / static_cast<double>(n);
     const double x = radius * std::cos(a);
     const double z = radius * std::sin(a);

@@ -13,10 +13,24 @@ Matrice mRotZ{};
 Matrice mTrans{};
 
 namespace {
-// The shapes' angles are converted with pi to nine decimals, as the documents expect.
+// Degrees to radians with pi to nine decimals, the constant shapes were always placed with.
 double Radians(double degrees)
 {
   return degrees * 3.141592654 / 180;
+}
+
+// The identity with the turn's cosine at c1 and c2, minus its sine at minusSin and its
+// sine at plusSin: counter-clockwise seen from the positive end of the axis.
+void SetRotation(Matrice& m, double angle, int c1, int minusSin, int plusSin, int c2)
+{
+  const double a = Radians(angle);
+  const double s = std::sin(a);
+  const double c = std::cos(a);
+  Module1::MatriceIdentite(m);
+  m[c1] = c;
+  m[minusSin] = -s;
+  m[plusSin] = s;
+  m[c2] = c;
 }
 } // namespace
 
@@ -30,38 +44,17 @@ void MakeTrans(double tx, double ty, double tz)
 
 void MakeRotX(double angle)
 {
-  const double a = Radians(angle);
-  const double s = std::sin(a);
-  const double c = std::cos(a);
-  Module1::MatriceIdentite(mRotX);
-  mRotX[5] = c;
-  mRotX[6] = -s;
-  mRotX[9] = s;
-  mRotX[10] = c;
+  SetRotation(mRotX, angle, 5, 6, 9, 10);
 }
 
 void MakeRotY(double angle)
 {
-  const double a = Radians(angle);
-  const double s = std::sin(a);
-  const double c = std::cos(a);
-  Module1::MatriceIdentite(mRotY);
-  mRotY[0] = c;
-  mRotY[2] = s;
-  mRotY[8] = -s;
-  mRotY[10] = c;
+  SetRotation(mRotY, angle, 0, 8, 2, 10);
 }
 
 void MakeRotZ(double angle)
 {
-  const double a = Radians(angle);
-  const double s = std::sin(a);
-  const double c = std::cos(a);
-  Module1::MatriceIdentite(mRotZ);
-  mRotZ[0] = c;
-  mRotZ[1] = -s;
-  mRotZ[4] = s;
-  mRotZ[5] = c;
+  SetRotation(mRotZ, angle, 0, 1, 4, 5);
 }
 
 void MakePosition(double rx, double ry, double rz, double tx, double ty, double tz)
