@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "sheet/CCellule.h"
+#include "sheet/CellGrid.h"
+
+// The sheet: a grid of cells with one column width and one row height, the current
+// cell, the scroll offsets, the scene bounds of its shapes and its document's display
+// options. It is the model behind the sheet window's grid control: the window keeps
+// Width and Height up to date, paints it, and forwards mouse clicks.
+//
+// Held by std::shared_ptr: 3-D views and the characteristics palette keep a sheet alive
+// after its window has closed. Rows and columns count from 1; 0 means no current cell.
+class CTableau : public std::enable_shared_from_this<CTableau>
+{
+public:
+  using ClickCellHandler = std::function<void(std::int64_t column, std::int64_t row)>;
+  using GetCellHandler = std::function<void(std::shared_ptr<CCellule>, std::shared_ptr<CTableau>)>;
+
+  std::int64_t NbColonnes = 0;
+  std::int64_t NbRangees = 0;
+  std::int64_t Xpos = 0; // sheet x shown at the control's left edge
+  std::int64_t Ypos = 0;
+  std::int64_t xCell = 0; // current cell
+  std::int64_t yCell = 0;
+  CellGrid Data;
+  bool Modif = false; // changes not saved
+  double Xmini = 0, Xmaxi = 0, Ymini = 0, Ymaxi = 0, Zmini = 0, Zmaxi = 0;
+  bool bCalcul = false; // whole sheet calculated since the last edit
+  std::int64_t SensLectHori = 0;
+  std::int64_t SensLectVerti = 0;
+  std::int64_t AffContour = 0;
+  std::int64_t AffSurface = 0;
+  std::int64_t AffSurfGris = 0;
+  std::int64_t LargColonnes = 0;
+  std::int64_t HautRangees = 0;
+
+  // The control's current size in pixels, kept up to date by the sheet window.
+  std::int64_t Width = 0;
+  std::int64_t Height = 0;
+
+  // Raised by a click with the cell it falls in (column, row), which may lie beyond the grid.
+  ClickCellHandler ClickCell;
+  // Asks the platform to repaint the whole control.
+  std::function<void()> RepaintRequested;
+  // The characteristics palette's GetCell: a shape cell or none, and this sheet.
+  GetCellHandler GetCell;
+
+  // Sizes and empties the sheet: current cell (1, 1), no scrolling, not modified, bounds
+  // and options reset. Counts outside [0, CellGrid's maximum] are brought within it.
+  void InitTableau(std::int64_t rows, std::int64_t columns, std::int64_t rowHeight, std::int64_t columnWidth);
+
+  // The hit test: the cell under (x, y) becomes current; repaints, raises ClickCell and
+  // returns false (the drag and the release are not followed).
+  bool Event_MouseDown(std::int64_t x, std::int64_t y);
+
+  // Moves of the current cell, wrapping at the ends of the sheet.
+  void NextColonne();
+  void NextRangee();
+  void PrecColonne();
+  void PrecRangee();
+
+  // Hands the cell at (column, row), if it is a shape, with this sheet to the palette.
+  void EditCell(std::int64_t column, std::int64_t row);
+
+  // Recomputes the scene bounds from every cell; they always take in the origin.
+  void ScanMinMax();
+
+private:
+  void RequestRepaint() const;
+};
