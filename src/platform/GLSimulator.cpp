@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/GLArgumentGuards.h"
 #include "platform/GLEnumNames.h"
 
 namespace {
@@ -60,11 +61,6 @@ Vec3 TransformNormal(const Matrix& m, const Vec3& n)
   return {scale * (cof[0][0] * n.x + cof[0][1] * n.y + cof[0][2] * n.z),
           scale * (cof[1][0] * n.x + cof[1][1] * n.y + cof[1][2] * n.z),
           scale * (cof[2][0] * n.x + cof[2][1] * n.y + cof[2][2] * n.z)};
-}
-
-bool Finite(double a, double b, double c)
-{
-  return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
 }
 
 // The fewest vertices that make one whole primitive, and the step of the ones after it.
@@ -182,7 +178,7 @@ void GLSimulator::glVertex3d(double x, double y, double z)
 
 void GLSimulator::glNormal3d(double nx, double ny, double nz)
 {
-  if (!Finite(nx, ny, nz)) return;
+  if (!IsUsableNormal(nx, ny, nz)) return;
   normal_ = {nx, ny, nz};
 }
 
@@ -287,29 +283,21 @@ void GLSimulator::glTranslatef(float x, float y, float z)
 void GLSimulator::glRotated(double angle, double x, double y, double z)
 {
   if (RefuseInsideBeginEnd("glRotated")) return;
-  const double length = std::sqrt(x * x + y * y + z * z);
-  if (!std::isfinite(angle) || !Finite(x, y, z) || !std::isfinite(length) || length == 0) return;
-  x /= length;
-  y /= length;
-  z /= length;
+  const auto axis = UsableRotationAxis(angle, x, y, z);
+  if (!axis) return;
+  const double length =
+      std::sqrt((*axis)[0] * (*axis)[0] + (*axis)[1] * (*axis)[1] + (*axis)[2] * (*axis)[2]);
+  x = (*axis)[0] / length;
+  y = (*axis)[1] / length;
+  z = (*axis)[2] / length;
   const double radians = angle * (3.14159265358979323846 / 180);
   const double c = std::cos(radians), s = std::sin(radians), t = 1 - c;
-  const Matrix r{x * x * t + c,
-                 x * y * t - z * s,
-                 x * z * t + y * s,
-                 0, //
-                 y * x * t + z * s,
-                 y * y * t + c,
-                 y * z * t - x * s,
-                 0, //
-                 x * z * t - y * s,
-                 y * z * t + x * s,
-                 z * z * t + c,
-                 0, //
-                 0,
-                 0,
-                 0,
-                 1};
+  // clang-format off
+  const Matrix r{x * x * t + c,     x * y * t - z * s, x * z * t + y * s, 0,
+                 y * x * t + z * s, y * y * t + c,     y * z * t - x * s, 0,
+                 x * z * t - y * s, y * z * t + x * s, z * z * t + c,     0,
+                 0,                 0,                 0,                 1};
+  // clang-format on
   MultiplyCurrent(r);
 }
 

@@ -154,6 +154,15 @@ TEST(GLSimulator, RotatesLikeGlRotateAndCarriesTheNormalToEyeSpace)
   EXPECT_EQ(gl.ModelView(), before);
   gl.glNormal3d(nan, 0, 1);
   ExpectNear(gl.CurrentNormal(), {1, 0, 0});
+
+  // An axis too long or too short to square is still a direction.
+  for (double scale : {1e300, 1e-300}) {
+    GLSimulator scaled;
+    scaled.glRotated(90, 0, 0, scale);
+    GLSimulator unit;
+    unit.glRotated(90, 0, 0, 1);
+    EXPECT_EQ(scaled.ModelView(), unit.ModelView()) << scale;
+  }
 }
 
 TEST(GLSimulator, NormalsTurnWithTheSurface)
