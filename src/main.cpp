@@ -2,7 +2,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 
+#include "platform/MessageSink.h"
 #include "platform/qt/GLSurfaceSetup.h"
+#include "platform/qt/QtMessageSink.h"
 
 int main(int argc, char** argv)
 {
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   QApplication::setApplicationName("Cubenor");
   QApplication::setApplicationVersion("2.0.3");
+  QtMessageSink messageBox;
+  ScopedMessageSink showMessagesInABox(messageBox);
 
   QMainWindow frame;
   frame.setWindowTitle("Cubenor");
