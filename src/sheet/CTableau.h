@@ -7,6 +7,8 @@
 #include "sheet/CCellule.h"
 #include "sheet/CellGrid.h"
 
+class DrawContext;
+
 // The sheet: a grid of cells with one column width and one row height, the current
 // cell, the scroll offsets, the scene bounds of its shapes and its document's display
 // options. It is the model behind the sheet window's grid control: the window keeps
@@ -56,6 +58,11 @@ public:
   // The hit test: the cell under (x, y) becomes current; repaints, raises ClickCell and
   // returns false (the drag and the release are not followed).
   bool Event_MouseDown(std::int64_t x, std::int64_t y);
+
+  // Paints the whole control at its current Width and Height: frame, grid lines, the
+  // current cell's frame, then every visible cell's picture, in the context's current
+  // colour and font. Only rows and columns that can show are visited.
+  void Event_Paint(DrawContext& g) const;
 
   // Moves of the current cell, wrapping at the ends of the sheet.
   void NextColonne();
