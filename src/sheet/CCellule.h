@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+class Crout3D;
 class DocumentReader;
 class DocumentWriter;
 class DrawContext;
+class DrawPath;
 struct ValeursMinMax;
 
 // Type codes of the cells; 10 and above are shapes, and only a number cell gives
@@ -75,6 +79,28 @@ public:
   virtual void GetCaract();
   // Widens the scene bounds to take in the cell's geometry.
   virtual void ScanMinMax(ValeursMinMax& bounds);
+
+  // Faces drawn on a 2-D context through the software projection r. A face is given by a
+  // point A of it and a point B such that B - A is its normal; only faces whose normal
+  // points away from the view point are drawn, filled and outlined as r's flags say.
+  using PointArray = std::array<double, 3>;
+  // The quadrilateral P1 P2 P3 P4; outline False forbids its outline.
+  virtual void DrawSurf(DrawContext& g, const Crout3D& r, const PointArray& A, const PointArray& B,
+                        const PointArray& P1, const PointArray& P2, const PointArray& P3,
+                        const PointArray& P4, bool outline);
+  // Fills an outline already projected, in a grey that follows shade (-1 to 0), then strokes it.
+  virtual void DrawPoly2D(DrawContext& g, const Crout3D& r, double shade, std::int64_t n,
+                          const DrawPath& path);
+  // A polygon of n vertices, vertex i at V[3i - 2], V[3i - 1], V[3i] (V[0] is not read).
+  // A count that V does not hold, or a negative one, draws nothing.
+  virtual void DrawPoly3D(DrawContext& g, const Crout3D& r, const PointArray& A, const PointArray& B,
+                          std::int64_t n, std::span<const double> V);
+  // The shading factor: the cosine of the angle between the face's turned normal and the
+  // direction to the view point when negative, else 0 (also when the angle is undefined).
+  virtual double AffSurf(const Crout3D& r, const PointArray& A, const PointArray& B);
+  // Distance from the cell's centre (its first three values) to the view point; 0 for a
+  // cell with fewer than three values.
+  virtual double DistCDG(const Crout3D& r);
 
   bool IsShape() const { return Type >= TypeCellule::PremiereForme; }
 
