@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/DrawContext.h"
+#include "view3d/ElementaryMatrices.h"
 #include "view3d/TruncateToInteger.h"
 
 namespace {
@@ -11,12 +12,6 @@ namespace {
 constexpr std::int64_t kMargin = 50;
 // The drawing area is the surface less both margins and 20 pixels more.
 constexpr std::int64_t kSurfaceToArea = 2 * kMargin + 20;
-
-// Degrees to radians with the program's own value of pi.
-double Radians(double degrees)
-{
-  return degrees * 3.141592654 / 180;
-}
 
 std::int64_t ScreenInteger(double value)
 {
@@ -29,15 +24,6 @@ std::int64_t AreaOf(std::int64_t surface)
 {
   constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min() + kSurfaceToArea;
   return (surface < lowest ? lowest : surface) - kSurfaceToArea;
-}
-
-void Transform(const Matrice& m, Cpt3d& p, double x, double y, double z)
-{
-  Vecteur4 r{};
-  Module1::ProduitMatVect(m, {x, y, z, 1.0}, r);
-  p.xx = r[0];
-  p.yy = r[1];
-  p.zz = r[2];
 }
 
 } // namespace
@@ -63,31 +49,22 @@ void Crout3D::IRout3D(std::int64_t w, std::int64_t h)
 
 void Crout3D::MakeTrans(double tx, double ty, double tz)
 {
-  Module1::MatriceIdentite(mTrans);
-  mTrans[3] = tx;
-  mTrans[7] = ty;
-  mTrans[11] = tz;
+  ElementaryMatrices::Translation(mTrans, tx, ty, tz);
 }
 
 void Crout3D::MakeRotX(double a)
 {
-  const double c = std::cos(Radians(a));
-  const double s = std::sin(Radians(a));
-  mRotX = {1, 0, 0, 0, 0, c, -s, 0, 0, s, c, 0, 0, 0, 0, 1};
+  ElementaryMatrices::RotationX(mRotX, a);
 }
 
 void Crout3D::MakeRotY(double a)
 {
-  const double c = std::cos(Radians(a));
-  const double s = std::sin(Radians(a));
-  mRotY = {c, 0, s, 0, 0, 1, 0, 0, -s, 0, c, 0, 0, 0, 0, 1};
+  ElementaryMatrices::RotationY(mRotY, a);
 }
 
 void Crout3D::MakeRotZ(double a)
 {
-  const double c = std::cos(Radians(a));
-  const double s = std::sin(Radians(a));
-  mRotZ = {c, -s, 0, 0, s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  ElementaryMatrices::RotationZ(mRotZ, a);
 }
 
 void Crout3D::MakeEch(double k)
@@ -106,7 +83,7 @@ void Crout3D::MakeProj()
 {
   // mRotT = Rx * Ry * Rz: the rotation about Z acts first.
   Module1::MatriceIdentite(mPint);
-  AppendRotations(RotX, RotY, RotZ, mRotT);
+  ElementaryMatrices::AppendRotations(mPint, mRotX, mRotY, mRotZ, RotX, RotY, RotZ, mRotT);
 
   // mProj = E * P * T(-view point) * mRotT.
   Module1::MatriceIdentite(mProj);
@@ -125,17 +102,7 @@ void Crout3D::MakePosiBloc(double rx, double ry, double rz, double tx, double ty
   Module1::MatriceIdentite(mPosiBloc);
   MakeTrans(tx, ty, tz);
   Module1::ProduitMatrice(mPosiBloc, mTrans, mPint);
-  AppendRotations(rx, ry, rz, mPosiBloc);
-}
-
-void Crout3D::AppendRotations(double rx, double ry, double rz, Matrice& result)
-{
-  MakeRotX(rx);
-  Module1::ProduitMatrice(mPint, mRotX, result);
-  MakeRotY(ry);
-  Module1::ProduitMatrice(result, mRotY, mPint);
-  MakeRotZ(rz);
-  Module1::ProduitMatrice(mPint, mRotZ, result);
+  ElementaryMatrices::AppendRotations(mPint, mRotX, mRotY, mRotZ, rx, ry, rz, mPosiBloc);
 }
 
 void Crout3D::CalculProj(double x1, double y1, double z1, double x2, double y2, double z2)
@@ -195,12 +162,12 @@ void Crout3D::Project(std::int64_t& sx, std::int64_t& sy, double x, double y, do
 
 void Crout3D::CalPosiBloc(Cpt3d& p, double x, double y, double z) const
 {
-  Transform(mPosiBloc, p, x, y, z);
+  ElementaryMatrices::TransformPoint(mPosiBloc, p, x, y, z);
 }
 
 void Crout3D::CalRotT(Cpt3d& p, double x, double y, double z) const
 {
-  Transform(mRotT, p, x, y, z);
+  ElementaryMatrices::TransformPoint(mRotT, p, x, y, z);
 }
 
 void Crout3D::DrawPoint(DrawContext& g, std::int64_t x, std::int64_t y, std::int64_t r) const

@@ -72,8 +72,4 @@ public:
   virtual void DrawPoint(DrawContext& g, std::int64_t x, std::int64_t y, std::int64_t r) const;
   // Stores the view; rebuilds no matrix.
   virtual void SetProj(double rx, double ry, double rz, double px, double py, double pz, double s);
-
-private:
-  // result := mPint * Rx(rx) * Ry(ry) * Rz(rz), with mPint as scratch.
-  void AppendRotations(double rx, double ry, double rz, Matrice& result);
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "view3d/ElementaryMatrices.h"
+
 namespace Transfo3D {
 
 Matrice mProduit{};
@@ -12,49 +14,24 @@ Matrice mRotY{};
 Matrice mRotZ{};
 Matrice mTrans{};
 
-namespace {
-// Degrees to radians with pi to nine decimals, the constant shapes were always placed with.
-double Radians(double degrees)
-{
-  return degrees * 3.141592654 / 180;
-}
-
-// The identity with the turn's cosine at c1 and c2, minus its sine at minusSin and its
-// sine at plusSin: counter-clockwise seen from the positive end of the axis.
-void SetRotation(Matrice& m, double angle, int c1, int minusSin, int plusSin, int c2)
-{
-  const double a = Radians(angle);
-  const double s = std::sin(a);
-  const double c = std::cos(a);
-  Module1::MatriceIdentite(m);
-  m[c1] = c;
-  m[minusSin] = -s;
-  m[plusSin] = s;
-  m[c2] = c;
-}
-} // namespace
-
 void MakeTrans(double tx, double ty, double tz)
 {
-  Module1::MatriceIdentite(mTrans);
-  mTrans[3] = tx;
-  mTrans[7] = ty;
-  mTrans[11] = tz;
+  ElementaryMatrices::Translation(mTrans, tx, ty, tz);
 }
 
 void MakeRotX(double angle)
 {
-  SetRotation(mRotX, angle, 5, 6, 9, 10);
+  ElementaryMatrices::RotationX(mRotX, angle);
 }
 
 void MakeRotY(double angle)
 {
-  SetRotation(mRotY, angle, 0, 8, 2, 10);
+  ElementaryMatrices::RotationY(mRotY, angle);
 }
 
 void MakeRotZ(double angle)
 {
-  SetRotation(mRotZ, angle, 0, 1, 4, 5);
+  ElementaryMatrices::RotationZ(mRotZ, angle);
 }
 
 void MakePosition(double rx, double ry, double rz, double tx, double ty, double tz)
@@ -62,12 +39,7 @@ void MakePosition(double rx, double ry, double rz, double tx, double ty, double 
   Module1::MatriceIdentite(mPosition);
   MakeTrans(tx, ty, tz);
   Module1::ProduitMatrice(mPosition, mTrans, mProduit);
-  MakeRotX(rx);
-  Module1::ProduitMatrice(mProduit, mRotX, mPosition);
-  MakeRotY(ry);
-  Module1::ProduitMatrice(mPosition, mRotY, mProduit);
-  MakeRotZ(rz);
-  Module1::ProduitMatrice(mProduit, mRotZ, mPosition);
+  ElementaryMatrices::AppendRotations(mProduit, mRotX, mRotY, mRotZ, rx, ry, rz, mPosition);
 }
 
 void MakeRotation(double rx, double ry, double rz)
@@ -81,22 +53,12 @@ void MakeRotation(double rx, double ry, double rz)
 
 void TransformPoint(Cpt3d& p, double x, double y, double z)
 {
-  const Vecteur4 local{x, y, z, 1};
-  Vecteur4 world{};
-  Module1::ProduitMatVect(mPosition, local, world);
-  p.xx = world[0];
-  p.yy = world[1];
-  p.zz = world[2];
+  ElementaryMatrices::TransformPoint(mPosition, p, x, y, z);
 }
 
 void TransformNormal(Cpt3d& out, const Cpt3d& in)
 {
-  const Vecteur4 local{in.xx, in.yy, in.zz, 1};
-  Vecteur4 world{};
-  Module1::ProduitMatVect(mRotation, local, world);
-  out.xx = world[0];
-  out.yy = world[1];
-  out.zz = world[2];
+  ElementaryMatrices::TransformPoint(mRotation, out, in.xx, in.yy, in.zz);
 }
 
 void Normalise(Cpt3d& v)
