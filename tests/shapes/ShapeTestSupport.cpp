@@ -1,0 +1,12 @@
+#include "ShapeTestSupport.h"
+
+#include "platform/CurrentGL.h"
+#include "platform/RecordingGL.h"
+
+std::string RecordedDraw3D(CCellule& cell, std::int64_t AffContour, std::int64_t AffSurface)
+{
+  RecordingGL gl;
+  ScopedGLLayer current(gl);
+  cell.Draw3D(AffContour, AffSurface);
+  return gl.Text();
+}
