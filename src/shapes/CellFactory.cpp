@@ -7,12 +7,18 @@
 #include "shapes/CCelPlanY.h"
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
+#include "sheet/CCelNum.h"
+#include "sheet/CCelText.h"
 
 namespace CellFactory {
 
 std::shared_ptr<CCellule> CreateCell(std::int64_t typeCode)
 {
   switch (typeCode) {
+  case TypeCellule::Texte:
+    return std::make_shared<CCelText>();
+  case TypeCellule::Nombre:
+    return std::make_shared<CCelNum>();
   case TypeCellule::Point:
     return std::make_shared<CCelPt>();
   case TypeCellule::Ligne:

@@ -13,6 +13,8 @@
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
 #include "shapes/CellFactory.h"
+#include "sheet/CCelNum.h"
+#include "sheet/CCelText.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ TEST(ShapeCells, NewShapesHoldTheirDefaults)
   }
 }
 
-TEST(ShapeCells, FactoryMakesEachShapeByItsCode)
+TEST(ShapeCells, FactoryMakesEachCellByItsCode)
 {
   for (const Layout& layout : Layouts()) {
     SCOPED_TRACE(layout.name);
@@ -114,6 +116,9 @@ TEST(ShapeCells, FactoryMakesEachShapeByItsCode)
     EXPECT_EQ(cell->GetType(), layout.type);
     EXPECT_EQ(cell->Text.size(), layout.texts.size() + 1);
   }
+  EXPECT_EQ(typeid(*CellFactory::CreateCell(1)), typeid(CCelText));
+  EXPECT_EQ(typeid(*CellFactory::CreateCell(2)), typeid(CCelNum));
+  EXPECT_EQ(CellFactory::CreateCell(2)->GetType(), 2);
   for (std::int64_t unknown : {0LL, 3LL, 12LL, 23LL, 31LL, 41LL, -30LL, 30LL + (1LL << 32)}) {
     EXPECT_EQ(CellFactory::CreateCell(unknown), nullptr) << unknown;
   }
