@@ -1,0 +1,218 @@
+#include "view3d/qt/WindGraph3D.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "app/prefs/WindowFramePrefs.h"
+#include "app/texts/TextFenetre.h"
+#include "sheet/CTableau.h"
+#include "view3d/qt/Graph3DSurface.h"
+
+namespace {
+
+constexpr int kDesignWidth = 485;
+constexpr int kDesignHeight = 377;
+constexpr int kMinimumSide = 140;
+constexpr int kMaximumSide = 32000;
+constexpr int kStripWidth = 46;
+// The surface stops short of the bottom edge, where the white background shows.
+constexpr int kSurfaceBottomGap = 3;
+constexpr int kPlacardWidth = 4;
+const QColor kStripGrey(193, 193, 204);
+
+std::function<QAction*()>& FichierFermerAccessor()
+{
+  static std::function<QAction*()> accessor;
+  return accessor;
+}
+
+// A saved frame value as Qt takes it; the preferences file may hold anything.
+int ToFrameInt(std::int64_t value)
+{
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min() / 2,
+                                                   std::numeric_limits<int>::max() / 2));
+}
+
+void SetBackground(QWidget* widget, const QColor& colour)
+{
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+WindGraph3D::WindGraph3D(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+  setWindowTitle(QString::fromStdString(TextFenetre::Graphique()));
+  resize(kDesignWidth, kDesignHeight);
+  setMinimumSize(kMinimumSide, kMinimumSide);
+  setMaximumSize(kMaximumSide, kMaximumSide);
+  SetBackground(this, Qt::white);
+  // Nothing keeps a view but its window: closing it releases the view and its sheet.
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  core_.SetAltKeyQuery([] { return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) != 0; });
+  CreateControls();
+  core_.SetRenderRequest([surface = surface_] { surface->update(); });
+  Layout();
+  Event_Open();
+}
+
+WindGraph3D::~WindGraph3D() = default;
+
+WindGraph3D* WindGraph3D::Open(std::shared_ptr<CTableau> sheet, QWidget* parent)
+{
+  if (sheet != nullptr) sheet->ScanMinMax();
+  auto* view = new WindGraph3D(parent);
+  view->core_.oTableau = std::move(sheet);
+  view->show();
+  return view;
+}
+
+void WindGraph3D::CreateControls()
+{
+  rectangle1_ = new QWidget(this);
+  rectangle1_->setObjectName("Rectangle1");
+  SetBackground(rectangle1_, kStripGrey);
+
+  gauche_ = AddButton("gauche", 0, 93, 22, &View3DCore::gauche_Action);
+  droite_ = AddButton("droite", 23, 93, 22, &View3DCore::droite_Action);
+  haut_ = AddButton("haut", 11, 70, 22, &View3DCore::haut_Action);
+  bas_ = AddButton("bas", 11, 116, 22, &View3DCore::bas_Action);
+  rotXmoins_ = AddButton("RotXmoins", 1, 49, 20, &View3DCore::RotXmoins_Action);
+  rotXplus_ = AddButton("rotXplus", 23, 49, 20, &View3DCore::rotXplus_Action);
+  rotYmoins_ = AddButton("rotYmoins", 1, 28, 20, &View3DCore::rotYmoins_Action);
+  rotYplus_ = AddButton("rotYplus", 1, 7, 20, &View3DCore::rotYplus_Action);
+  loupeplus_ = AddButton("loupeplus", 23, 7, 20, &View3DCore::loupeplus_Action);
+  loupemoins_ = AddButton("loupemoins", 23, 28, 20, &View3DCore::loupemoins_Action);
+
+  // Symbols on the faces: arrows for the pans, the axis and direction of each turn, and the
+  // two zoom directions.
+  gauche_->setArrowType(Qt::LeftArrow);
+  droite_->setArrowType(Qt::RightArrow);
+  haut_->setArrowType(Qt::UpArrow);
+  bas_->setArrowType(Qt::DownArrow);
+  rotXmoins_->setText("X-");
+  rotXplus_->setText("X+");
+  rotYmoins_->setText("Y-");
+  rotYplus_->setText("Y+");
+  loupeplus_->setText("+");
+  loupemoins_->setText("-");
+
+  surface_ = new Graph3DSurface(core_, this);
+  surface_->setObjectName("Surface");
+
+  // Created after the surface, so it lies over the surface's first pixel columns.
+  placard1_ = new QFrame(this);
+  placard1_->setObjectName("Placard1");
+  placard1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  placard1_->setLineWidth(1);
+}
+
+QToolButton* WindGraph3D::AddButton(const char* name, int left, int top, int size,
+                                    void (View3DCore::*action)())
+{
+  auto* button = new QToolButton(rectangle1_);
+  button->setObjectName(name);
+  button->setGeometry(left, top, size, size);
+  button->setFocusPolicy(Qt::NoFocus);
+  QFont font = button->font();
+  font.setPixelSize(9);
+  button->setFont(font);
+  connect(button, &QToolButton::clicked, this, [this, action] { (core_.*action)(); });
+  return button;
+}
+
+void WindGraph3D::Layout()
+{
+  const int surfaceHeight = std::max(0, height() - kSurfaceBottomGap);
+  rectangle1_->setGeometry(0, 0, kStripWidth, height());
+  surface_->setGeometry(kStripWidth, 0, std::max(0, width() - kStripWidth), surfaceHeight);
+  placard1_->setGeometry(kStripWidth, 0, kPlacardWidth, surfaceHeight);
+}
+
+void WindGraph3D::resizeEvent(QResizeEvent* event)
+{
+  QWidget::resizeEvent(event);
+  Layout();
+}
+
+void WindGraph3D::Event_Open()
+{
+  setGeometry(ToFrameInt(PrefGraph3DLeft), ToFrameInt(PrefGraph3DTop), ToFrameInt(PrefGraph3DWidth),
+              ToFrameInt(PrefGraph3DHeight));
+  setCursor(Qt::ArrowCursor);
+}
+
+void WindGraph3D::StoreFrame() const
+{
+  const QRect frame = geometry();
+  PrefGraph3DTop = frame.y();
+  PrefGraph3DLeft = frame.x();
+  PrefGraph3DHeight = frame.height();
+  PrefGraph3DWidth = frame.width();
+}
+
+bool WindGraph3D::Event_KeyDown(const QString&)
+{
+  return false;
+}
+
+void WindGraph3D::keyPressEvent(QKeyEvent* event)
+{
+  if (!Event_KeyDown(event->text())) QWidget::keyPressEvent(event);
+}
+
+bool WindGraph3D::Event_CancelClose(bool)
+{
+  StoreFrame();
+  return false;
+}
+
+void WindGraph3D::Event_Close()
+{
+  StoreFrame();
+}
+
+void WindGraph3D::closeEvent(QCloseEvent* event)
+{
+  if (Event_CancelClose(false)) {
+    event->ignore();
+    return;
+  }
+  Event_Close();
+  event->accept();
+}
+
+void WindGraph3D::Event_EnableMenuItems()
+{
+  const std::function<QAction*()>& accessor = FichierFermerAccessor();
+  if (!accessor) return;
+  if (QAction* item = accessor()) item->setEnabled(true);
+}
+
+void WindGraph3D::SetFichierFermerAccessor(std::function<QAction*()> accessor)
+{
+  FichierFermerAccessor() = std::move(accessor);
+}
+
+bool WindGraph3D::_FichierFermer_Action()
+{
+  close();
+  return false;
+}
+
+bool WindGraph3D::event(QEvent* event)
+{
+  if (event->type() == QEvent::WindowActivate) Event_EnableMenuItems();
+  return QWidget::event(event);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "view3d/View3DCore.h"
+
+class CTableau;
+class Graph3DSurface;
+class QAction;
+class QFrame;
+class QToolButton;
+
+// The 3-D view of one sheet: a grey strip of ten buttons along the left edge (pans,
+// turns, zooms) and the OpenGL surface filling the rest. It keeps its sheet alive, also
+// after the sheet's own window has closed. The logic lives in View3DCore; this window
+// builds the controls, forwards their events and keeps its frame in the program-wide
+// values shared by every 3-D view. It deletes itself when closed.
+class WindGraph3D : public QWidget
+{
+  Q_OBJECT
+
+public:
+  explicit WindGraph3D(QWidget* parent = nullptr);
+  ~WindGraph3D() override;
+
+  // Opens a new view on a sheet and shows it: the sheet's bounds are collected first, so
+  // the buttons have a scene to step through before the first render.
+  static WindGraph3D* Open(std::shared_ptr<CTableau> sheet, QWidget* parent = nullptr);
+
+  View3DCore& Core() { return core_; }
+
+  // The thirteen controls, by their names.
+  QWidget* Rectangle1() const { return rectangle1_; }
+  QToolButton* gauche() const { return gauche_; }
+  QToolButton* droite() const { return droite_; }
+  QToolButton* haut() const { return haut_; }
+  QToolButton* bas() const { return bas_; }
+  QToolButton* RotXmoins() const { return rotXmoins_; }
+  QToolButton* rotXplus() const { return rotXplus_; }
+  QToolButton* rotYmoins() const { return rotYmoins_; }
+  QToolButton* rotYplus() const { return rotYplus_; }
+  QToolButton* loupeplus() const { return loupeplus_; }
+  QToolButton* loupemoins() const { return loupemoins_; }
+  Graph3DSurface* Surface() const { return surface_; }
+  QFrame* Placard1() const { return placard1_; }
+
+  // The view has no keyboard commands: every key goes on to the default handling.
+  bool Event_KeyDown(const QString& key);
+  // A view never refuses to close; it stores its frame on the way.
+  bool Event_CancelClose(bool appQuitting);
+  void Event_Close();
+  // Enables the close item of the menu bar, reached through the accessor the menu bar
+  // installs; until one is installed there is nothing to enable.
+  void Event_EnableMenuItems();
+  static void SetFichierFermerAccessor(std::function<QAction*()> accessor);
+  // The close command: closes this window as its close box does.
+  bool _FichierFermer_Action();
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+private:
+  void CreateControls();
+  QToolButton* AddButton(const char* name, int left, int top, int size, void (View3DCore::*action)());
+  // Places the controls for the current size: the strip keeps its width, the surface stretches.
+  void Layout();
+  void Event_Open();
+  void StoreFrame() const;
+
+  View3DCore core_;
+  QWidget* rectangle1_ = nullptr;
+  QToolButton* gauche_ = nullptr;
+  QToolButton* droite_ = nullptr;
+  QToolButton* haut_ = nullptr;
+  QToolButton* bas_ = nullptr;
+  QToolButton* rotXmoins_ = nullptr;
+  QToolButton* rotXplus_ = nullptr;
+  QToolButton* rotYmoins_ = nullptr;
+  QToolButton* rotYplus_ = nullptr;
+  QToolButton* loupeplus_ = nullptr;
+  QToolButton* loupemoins_ = nullptr;
+  Graph3DSurface* surface_ = nullptr;
+  QFrame* placard1_ = nullptr;
+};
