@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "sheet/CCellule.h"
 #include "sheet/CellGrid.h"
@@ -63,6 +65,29 @@ public:
   // current cell's frame, then every visible cell's picture, in the context's current
   // colour and font. Only rows and columns that can show are visited.
   void Event_Paint(DrawContext& g) const;
+
+  // The formula engine. Rows and columns count from 1; err is True on failure, and the
+  // value returned with a failure means nothing.
+  //
+  // Calculates one cell from whatever the cells it reads hold now: every parameter of a
+  // number or shape cell; nothing for an empty slot, a text cell or a position outside
+  // the grid. True when a parameter failed (its value is then 0).
+  bool CalculCell(std::int64_t row, std::int64_t column);
+  double EvalBlocElem(std::string_view s, bool& err) const;
+  double EvalExpNum(std::string_view s, bool& err) const;
+  // The value of the number cell at (row, column): 0 for an empty slot, a text or a shape
+  // cell; a failure outside the sheet or for a number cell not calculated.
+  double LectureCellule(std::int64_t row, std::int64_t column, bool& err) const;
+  // Calculates every number and shape cell over the final values of the cells it reads,
+  // whatever their order in the sheet; a cell on a cycle of references, or reading a
+  // failed cell, fails. Then marks the sheet calculated and asks for a repaint.
+  void Calcul();
+  // A function call's text from pos (on the name), and a bracket group's inside from pos
+  // (just after the opening bracket); pos ends past the closing bracket.
+  std::string LectureFonction(std::string_view s, std::int64_t& pos) const;
+  std::string LectureParent(std::string_view s, std::int64_t& pos) const;
+  // "sin(" and the argument text: the sine of the argument in degrees.
+  double EvalFonction(std::string_view s, bool& err) const;
 
   // Moves of the current cell, wrapping at the ends of the sheet.
   void NextColonne();

@@ -1,0 +1,330 @@
+#include "sheet/FormulaEvaluator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "sheet/CTableau.h"
+#include "sheet/TextChecks.h"
+
+namespace {
+
+constexpr char kEnd = '\0'; // stands for the empty text past the end
+
+// The character at pos, or kEnd at or past the end (a NUL inside a text is no
+// operator either way).
+char At(std::string_view s, std::size_t pos)
+{
+  return pos < s.size() ? s[pos] : kEnd;
+}
+
+std::string_view Char(std::string_view s, std::size_t pos)
+{
+  return pos < s.size() ? s.substr(pos, 1) : std::string_view();
+}
+
+bool StartsWithSin(std::string_view s, std::size_t pos)
+{
+  if (pos + 3 > s.size()) return false;
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return lower(s[pos]) == 's' && lower(s[pos + 1]) == 'i' && lower(s[pos + 2]) == 'n';
+}
+
+// Gathers up to the bracket that brings the depth back to 0, or to the end of s.
+std::string_view ReadBracketed(std::string_view s, std::int64_t& pos, int depth)
+{
+  const std::size_t start = static_cast<std::size_t>(std::max<std::int64_t>(pos, 0));
+  std::size_t i = start;
+  for (; i < s.size(); ++i) {
+    if (s[i] == '(') {
+      ++depth;
+    } else if (s[i] == ')' && --depth == 0) {
+      break;
+    }
+  }
+  pos = static_cast<std::int64_t>(i) + 1;
+  return start < s.size() ? s.substr(start, i - start) : std::string_view();
+}
+
+// A checked number text: digits, at most one leading sign and one comma. Read without
+// the C locale; a text without digits is 0.
+double ReadCommaDecimal(std::string_view text)
+{
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  if (text.find_first_of("0123456789") == std::string_view::npos) return negative ? -0.0 : 0.0;
+  std::string plain(text);
+  std::replace(plain.begin(), plain.end(), ',', '.');
+  double value = 0;
+  const auto result =
+      std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too many digits before the separator for a Double, or a value too small for one.
+    const std::size_t point = plain.find('.');
+    const bool large = plain.substr(0, point).find_first_not_of('0') != std::string::npos;
+    value = large ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+// The sine of an angle in degrees. The angle is reduced in degrees, where the reduction
+// is exact, and the angles whose sine is rational (multiples of 30) give it exactly.
+double SinDegrees(double degrees)
+{
+  if (!std::isfinite(degrees)) return std::numeric_limits<double>::quiet_NaN();
+  double sign = 1.0;
+  if (degrees < 0) {
+    degrees = -degrees;
+    sign = -1.0;
+  }
+  double a = std::fmod(degrees, 360.0); // exact, and so are the steps below
+  if (a >= 180.0) {
+    a -= 180.0;
+    sign = -sign;
+  }
+  if (a > 90.0) a = 180.0 - a;
+  if (a == 0.0) return 0.0;
+  if (a == 30.0) return sign * 0.5;
+  if (a == 90.0) return sign;
+  constexpr double kRadians = std::numbers::pi / 180.0;
+  return sign * (a <= 45.0 ? std::sin(a * kRadians) : std::cos((90.0 - a) * kRadians));
+}
+
+// Column letters and row digits grow by a factor at each character; past this bound a
+// reference lies outside any sheet, and the arithmetic stays far from overflow.
+constexpr std::int64_t kReferenceCap = std::int64_t{1} << 50;
+
+std::int64_t Accumulate(std::int64_t value, std::int64_t base, std::int64_t digit)
+{
+  return value > (kReferenceCap - digit) / base ? kReferenceCap : value * base + digit;
+}
+
+} // namespace
+
+FormulaEvaluator::FormulaEvaluator(const CTableau& sheet, std::vector<CCellule*>* pendingReads)
+    : sheet_(sheet), pendingReads_(pendingReads)
+{
+}
+
+double FormulaEvaluator::EvalExpNum(std::string_view s, bool& err)
+{
+  return Expression(s, 0, err);
+}
+
+double FormulaEvaluator::Expression(std::string_view s, int depth, bool& err)
+{
+  if (depth > kMaxNesting) {
+    err = true;
+    return 0;
+  }
+  enum class Kind { Plain, Group, Call };
+  std::size_t pos = 0;
+  double sum = 0;
+  double product = 1;
+  int sign = 1;
+  double exponent = 1;
+  bool start = true; // one leading sign allowed
+  bool failed = false;
+  for (;;) {
+    // Operand phase.
+    Kind kind = Kind::Plain;
+    std::string_view inside;
+    operand_.clear();
+    for (;;) {
+      if (StartsWithSin(s, pos)) {
+        std::int64_t p = static_cast<std::int64_t>(pos);
+        inside = LectureFonction(s, p);
+        pos = static_cast<std::size_t>(p);
+        kind = Kind::Call;
+        break;
+      }
+      const char c = At(s, pos);
+      if (c == '(') {
+        start = false;
+        std::int64_t p = static_cast<std::int64_t>(pos) + 1;
+        inside = LectureParent(s, p);
+        pos = static_cast<std::size_t>(p);
+        kind = Kind::Group;
+        break;
+      }
+      if (c == ')') {
+        failed = true;
+        break;
+      }
+      if (c == ' ') {
+        ++pos;
+      } else if (c == '-' || c == '+') {
+        if (!start) break;
+        sign = c == '-' ? -1 : 1;
+        ++pos;
+        start = false;
+      } else if (c == '*' || c == '/' || pos >= s.size()) {
+        break;
+      } else {
+        operand_ += c;
+        ++pos;
+        start = false;
+      }
+    }
+    if (failed) {
+      err = true;
+      return 0;
+    }
+    bool operandFailed = false;
+    double value = 0;
+    switch (kind) {
+    case Kind::Call:
+      value = Function(inside, depth + 1, operandFailed);
+      break;
+    case Kind::Group:
+      value = Expression(inside, depth + 1, operandFailed);
+      break;
+    case Kind::Plain:
+      value = Operand(operand_, operandFailed);
+      break;
+    }
+    if (operandFailed) {
+      err = true;
+      return 0;
+    }
+    // A quotient is a product with the divisor's reciprocal, taken by the power function.
+    product = (sign * product) * (exponent == 1 ? value : std::pow(value, exponent));
+
+    // Operator phase.
+    for (;;) {
+      const char c = At(s, pos);
+      if (c == ' ') {
+        ++pos;
+        continue;
+      }
+      if (c == '+' || c == '-') {
+        sum = product + sum;
+        product = 1;
+        sign = c == '-' ? -1 : 1;
+        exponent = 1;
+        ++pos;
+      } else if (c == '*' || c == '/') {
+        sign = 1;
+        exponent = c == '/' ? -1 : 1;
+        ++pos;
+      } else if (pos >= s.size()) {
+        sum = product + sum;
+      } else {
+        failed = true;
+      }
+      break;
+    }
+    if (pos >= s.size() || failed) {
+      err = failed;
+      return sum;
+    }
+  }
+}
+
+double FormulaEvaluator::EvalBlocElem(std::string_view s, bool& err)
+{
+  operand_.assign(s);
+  return Operand(operand_, err);
+}
+
+double FormulaEvaluator::Operand(std::string_view s, bool& err)
+{
+  if (!Module1::EstLettre(Char(s, 0))) {
+    number_.assign(s);
+    if (!Module1::NormaliseNombre(number_)) {
+      err = true;
+      return 0;
+    }
+    err = false;
+    return ReadCommaDecimal(number_);
+  }
+  // A reference: column letters (A is 1, Z 26, AA 27), then at least one digit and
+  // nothing after the digits.
+  std::size_t pos = 0;
+  std::int64_t column = 0;
+  for (; Module1::EstLettre(Char(s, pos)); ++pos) {
+    const char upper = s[pos] >= 'a' ? static_cast<char>(s[pos] - 'a' + 'A') : s[pos];
+    column = Accumulate(column, 26, upper - 64);
+  }
+  std::int64_t row = 0;
+  do {
+    const std::string_view digit = Char(s, pos++);
+    if (!Module1::EstChiffre(digit)) {
+      err = true;
+      return 0;
+    }
+    row = Accumulate(row, 10, digit[0] - '0');
+  } while (pos < s.size());
+  return LectureCellule(row, column, err);
+}
+
+double FormulaEvaluator::LectureCellule(std::int64_t row, std::int64_t column, bool& err)
+{
+  err = false;
+  if (row < 1 || row > sheet_.NbRangees || column < 1 || column > sheet_.NbColonnes) {
+    err = true;
+    return 0;
+  }
+  const std::shared_ptr<CCellule>& cell = sheet_.Data.At(row, column);
+  if (!cell || cell->GetType() != TypeCellule::Nombre) return 0;
+  if (pendingReads_) {
+    if (cell->bCalcul && cell->bError) { // under way: the reference closes a cycle
+      err = true;
+      return 0;
+    }
+    if (!cell->bCalcul && !cell->bError) {
+      pendingReads_->push_back(cell.get());
+      return 0;
+    }
+  }
+  if (!cell->bCalcul) {
+    err = true;
+    return 0;
+  }
+  return cell->GetValNum(0);
+}
+
+double FormulaEvaluator::EvalFonction(std::string_view call, bool& err)
+{
+  return Function(call, 0, err);
+}
+
+double FormulaEvaluator::Function(std::string_view call, int depth, bool& err)
+{
+  if (call.size() < 4 || !StartsWithSin(call, 0) || call[3] != '(') {
+    err = true;
+    return 0;
+  }
+  const double argument = Expression(call.substr(4), depth, err);
+  return err ? 0 : SinDegrees(argument);
+}
+
+std::string_view FormulaEvaluator::LectureParent(std::string_view s, std::int64_t& pos)
+{
+  return ReadBracketed(s, pos, 1);
+}
+
+std::string_view FormulaEvaluator::LectureFonction(std::string_view s, std::int64_t& pos)
+{
+  return ReadBracketed(s, pos, 0);
+}
+
+bool FormulaEvaluator::EvaluateParameters(CCellule& cell)
+{
+  bool anyFailed = false;
+  const std::int64_t count = std::min<std::int64_t>(cell.NbVal, static_cast<std::int64_t>(cell.Text.size()));
+  for (std::int64_t i = 0; i < count; ++i) {
+    std::string_view text = cell.Text[static_cast<std::size_t>(i)];
+    if (!text.empty() && text[0] == '=') text.remove_prefix(1);
+    bool failed = false;
+    const double value = EvalExpNum(text, failed);
+    cell.SetValNum(failed ? 0.0 : value, i);
+    anyFailed = anyFailed || failed;
+  }
+  return anyFailed;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CCellule;
+class CTableau;
+
+// The sheet's formula language: a left-to-right evaluator with the four operations,
+// brackets, signed numbers with a comma or point decimal separator, references to number
+// cells by column letters and row digits ("AA10"), and the sine in degrees ("sin(30)").
+// Texts are read by index, never past their end; brackets nest at most kMaxNesting deep.
+// Every result comes with a failure flag err; the value given with a failure means nothing.
+class FormulaEvaluator
+{
+public:
+  static constexpr int kMaxNesting = 100;
+
+  // With pendingReads, a reference to a number cell not yet calculated is no failure: the
+  // cell is added to the list and reads as 0, so one pass finds every cell a text needs.
+  // A reference to a cell whose calculation is under way (see CTableau::Calcul) fails.
+  explicit FormulaEvaluator(const CTableau& sheet, std::vector<CCellule*>* pendingReads = nullptr);
+
+  double EvalExpNum(std::string_view s, bool& err);
+  // One operand: a cell reference or a number text.
+  double EvalBlocElem(std::string_view s, bool& err);
+  double LectureCellule(std::int64_t row, std::int64_t column, bool& err);
+  // A call text: the name, the opening bracket and the argument ("sin(30").
+  double EvalFonction(std::string_view call, bool& err);
+
+  // The text of a bracket group (pos just after its opening bracket) or of a function
+  // call (pos on its name), up to its closing bracket or the end of s; pos ends past it.
+  static std::string_view LectureParent(std::string_view s, std::int64_t& pos);
+  static std::string_view LectureFonction(std::string_view s, std::int64_t& pos);
+
+  // Evaluates every parameter text of a cell (a leading "=" dropped) into its values, 0
+  // for a failed one; true when one failed. The cell's flags are left to the caller.
+  bool EvaluateParameters(CCellule& cell);
+
+private:
+  double Expression(std::string_view s, int depth, bool& err);
+  double Operand(std::string_view s, bool& err);
+  double Function(std::string_view call, int depth, bool& err);
+
+  const CTableau& sheet_;
+  std::vector<CCellule*>* pendingReads_;
+  std::string operand_; // the operand being gathered, reused to spare allocations
+  std::string number_;
+};

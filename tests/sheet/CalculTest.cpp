@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SheetTestCells.h"
+
+namespace {
+
+// The reading order of a 200 x 50 sheet: position k (from 0) is row k / 50 + 1, column k % 50 + 1.
+std::int64_t RowOf(int k)
+{
+  return k / 50 + 1;
+}
+std::int64_t ColumnOf(int k)
+{
+  return k % 50 + 1;
+}
+// "A1", "AX200" ...
+std::string Name(std::int64_t row, std::int64_t column)
+{
+  std::string letters;
+  for (std::int64_t c = column; c > 0; c = (c - 1) / 26)
+    letters.insert(letters.begin(), char('A' + (c - 1) % 26));
+  return letters + std::to_string(row);
+}
+
+struct State
+{
+  bool calculated;
+  bool failed;
+  double value;
+  friend bool operator==(const State&, const State&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const State& s)
+{
+  return out << "(" << s.calculated << ", " << s.failed << ", " << s.value << ")";
+}
+
+class Calcul : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    sheet = MakeSheet();
+    sheet->RepaintRequested = [this] { ++repaints; };
+  }
+
+  std::shared_ptr<CCellule> Put(std::int64_t row, std::int64_t column, const std::string& text)
+  {
+    auto cell = MakeNumber(text);
+    sheet->Data.Store(row, column, cell);
+    return cell;
+  }
+
+  State At(std::int64_t row, std::int64_t column, int parameter = 0) const
+  {
+    const auto& cell = sheet->Data.At(row, column);
+    return {cell->bCalcul, cell->bError, cell->GetValNum(parameter)};
+  }
+
+  std::shared_ptr<CTableau> sheet;
+  int repaints = 0;
+};
+
+const State Failed{false, true, 0};
+
+} // namespace
+
+TEST(CellStates, SettingATextLeavesTheCellNotCalculated)
+{
+  auto sheet = MakeSheet();
+  auto cell = MakeNumber("=4*2");
+  sheet->Data.Store(1, 1, cell);
+  EXPECT_FALSE(cell->bCalcul || cell->bError);
+  EXPECT_FALSE(sheet->CalculCell(1, 1));
+  EXPECT_TRUE(cell->bCalcul && !cell->bError);
+  cell->SetTEXT("1.2.3", 0);
+  EXPECT_FALSE(cell->bCalcul || cell->bError);
+  EXPECT_TRUE(sheet->CalculCell(1, 1));
+  EXPECT_TRUE(!cell->bCalcul && cell->bError);
+  cell->SetTEXT("1.2.3", 0); // the same text again still clears the flags
+  EXPECT_FALSE(cell->bCalcul || cell->bError);
+}
+
+TEST_F(Calcul, CalculCellOnEachKindOfSlot)
+{
+  auto label = MakeLabel("x");
+  label->bCalcul = false; // a text cell is never touched, whatever its flags
+  sheet->Data.Store(1, 2, label);
+  auto shape = std::make_shared<TestShape>(TypeCellule::Cube, 3);
+  shape->SetTEXT("=1", 0);
+  shape->SetTEXT("2+)", 1);
+  shape->SetTEXT("A1*3", 2);
+  sheet->Data.Store(1, 3, shape);
+  Put(1, 1, "=5");
+
+  struct Case
+  {
+    std::int64_t row, column;
+    bool failed;
+  };
+  const Case cases[] = {{1, 4, false},  {1, 2, false}, {0, 0, false}, {201, 1, false},
+                        {1, 51, false}, {1, 1, false}, {1, 3, true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(sheet->CalculCell(c.row, c.column), c.failed) << c.row << "," << c.column;
+  EXPECT_FALSE(label->bCalcul);
+  EXPECT_FALSE(label->bError);
+  EXPECT_EQ(At(1, 1), (State{true, false, 5}));
+  // One bad parameter: 0 for it, the others calculated, the cell failed.
+  EXPECT_EQ(At(1, 3, 0), (State{false, true, 1}));
+  EXPECT_EQ(At(1, 3, 1), (State{false, true, 0}));
+  EXPECT_EQ(At(1, 3, 2), (State{false, true, 15}));
+
+  struct TextCase
+  {
+    std::string text;
+    State expected;
+  };
+  const TextCase texts[] = {{"=5", {true, false, 5}},
+                            {"==5", Failed},
+                            {"=", {true, false, 0}},
+                            {"", {true, false, 0}},
+                            {"= 2*3", {true, false, 6}}};
+  for (const TextCase& t : texts) {
+    Put(2, 1, t.text);
+    sheet->CalculCell(2, 1);
+    EXPECT_EQ(At(2, 1), t.expected) << t.text;
+  }
+  EXPECT_EQ(repaints, 0);
+}
+
+TEST_F(Calcul, CalculCellReadsWhatTheCellsHoldNow)
+{
+  auto b1 = Put(1, 2, "4");
+  Put(1, 1, "=B1+1");
+  EXPECT_TRUE(sheet->CalculCell(1, 1)); // B1 not calculated yet
+  sheet->CalculCell(1, 2);
+  EXPECT_FALSE(sheet->CalculCell(1, 1));
+  EXPECT_EQ(At(1, 1).value, 5);
+  // A stale value is read as it stands while its cell counts as calculated.
+  b1->SetValNum(40, 0);
+  sheet->CalculCell(1, 1);
+  EXPECT_EQ(At(1, 1).value, 41);
+}
+
+TEST_F(Calcul, StaleValuesAreNotKept)
+{
+  auto c1 = Put(1, 3, "1");
+  Put(5, 2, "=C1*2");
+  Put(1, 1, "=B5");
+  sheet->Calcul();
+  EXPECT_EQ(At(5, 2).value, 2);
+  EXPECT_EQ(At(1, 1).value, 2);
+  c1->SetTEXT("3", 0);
+  sheet->Calcul();
+  EXPECT_EQ(At(5, 2), (State{true, false, 6}));
+  EXPECT_EQ(At(1, 1), (State{true, false, 6}));
+}
+
+TEST_F(Calcul, ChainsResolveInOneCalculWhateverTheirDirection)
+{
+  // Each cell adds 1 to the next one in reading order (against it) or the previous one (along it).
+  for (int length : {7, 50, 10000}) {
+    for (bool against : {true, false}) {
+      sheet->InitTableau(200, 50, 20, 80);
+      for (int k = 0; k < length; ++k) {
+        const int next = against ? k + 1 : k - 1;
+        const bool end = against ? k == length - 1 : k == 0;
+        Put(RowOf(k), ColumnOf(k), end ? "1" : "=" + Name(RowOf(next), ColumnOf(next)) + "+1");
+      }
+      sheet->Calcul();
+      for (int k = 0; k < length; ++k) {
+        const double expected = against ? length - k : k + 1;
+        ASSERT_EQ(At(RowOf(k), ColumnOf(k)), (State{true, false, expected}))
+            << length << " " << against << " " << k;
+      }
+    }
+  }
+}
+
+TEST_F(Calcul, CyclesAndTheirDependentsFail)
+{
+  Put(1, 1, "=A2");
+  Put(2, 1, "=A1");
+  Put(3, 1, "=A3+1"); // reads itself
+  Put(1, 5, "=E3*2"); // a three-cell cycle met from its middle
+  Put(3, 5, "=E2+1");
+  Put(2, 5, "=E1");
+  Put(4, 1, "=1+A1");     // depends on the cycle
+  Put(4, 2, "=2+3");      // unrelated
+  Put(1, 7, "=G2+G2+H1"); // reads one cell twice, and cells both sides
+  Put(2, 7, "=H1*2");
+  Put(1, 8, "=3");
+  auto shape = std::make_shared<TestShape>(TypeCellule::Cylindre, 2);
+  shape->SetTEXT("=E3", 0);
+  shape->SetTEXT("=G1", 1);
+  sheet->Data.Store(1, 4, shape);
+
+  sheet->Calcul();
+  for (auto [row, column] : {std::pair{1, 1}, {2, 1}, {3, 1}, {1, 5}, {2, 5}, {3, 5}, {4, 1}}) {
+    EXPECT_EQ(At(row, column), Failed) << Name(row, column);
+  }
+  EXPECT_EQ(At(4, 2), (State{true, false, 5}));
+  EXPECT_EQ(At(1, 7), (State{true, false, 15}));
+  EXPECT_EQ(At(1, 4, 0), (State{false, true, 0}));
+  EXPECT_EQ(At(1, 4, 1), (State{false, true, 15}));
+  EXPECT_TRUE(sheet->bCalcul);
+  EXPECT_EQ(repaints, 1);
+}
+
+TEST_F(Calcul, DependentsOfAFailedCellFail)
+{
+  Put(1, 1, "=B1*2"); // reads a failed cell later in reading order
+  Put(1, 2, "1.2.3");
+  Put(1, 3, "=B1+1");
+  Put(1, 4, "=C1"); // one step further
+  Put(1, 5, "=5");
+  sheet->Calcul();
+  for (int column = 1; column <= 4; ++column)
+    EXPECT_EQ(At(1, column), Failed) << column;
+  EXPECT_EQ(At(1, 5), (State{true, false, 5}));
+
+  // Mended, the whole chain comes back.
+  sheet->Data.At(1, 2)->SetTEXT("1.5", 0);
+  sheet->Calcul();
+  EXPECT_EQ(At(1, 4), (State{true, false, 2.5}));
+  EXPECT_EQ(At(1, 1), (State{true, false, 3}));
+}
+
+TEST_F(Calcul, TextCellsAndEmptySheets)
+{
+  auto label = MakeLabel("titre");
+  label->bCalcul = false;
+  sheet->Data.Store(1, 1, label);
+  Put(1, 2, "=A1+A9+1"); // a label and an empty slot read as 0
+  sheet->Calcul();
+  EXPECT_FALSE(label->bCalcul);
+  EXPECT_FALSE(label->bError);
+  EXPECT_EQ(At(1, 2), (State{true, false, 1}));
+
+  CTableau unsized;
+  unsized.Calcul();
+  EXPECT_TRUE(unsized.bCalcul);
+}
