@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "platform/CountingGL.h"
 #include "platform/CurrentGL.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
+#include "sheet/CCelNum.h"
+#include "sheet/CTableau.h"
 
 namespace {
 // Heap allocations made by this process, to show that drawing allocates nothing per shape.
@@ -85,5 +88,47 @@ void BM_Draw3D_10000Cylinders(benchmark::State& state)
   DrawFrames(state, Sheet<CCelCyl>({10, 5, 12}));
 }
 BENCHMARK(BM_Draw3D_10000Cylinders)->Unit(benchmark::kMillisecond);
+
+std::string CellName(int row, int column)
+{
+  return std::string(1, static_cast<char>('A' + column - 1)) + std::to_string(row);
+}
+
+// 100 number cells in A1:J10, then 1,000 boxes in A11:J110 whose nine parameters are
+// formulas reading them.
+std::shared_ptr<CTableau> SheetOfBoxesWithFormulas()
+{
+  auto sheet = std::make_shared<CTableau>();
+  sheet->InitTableau(200, 50, 20, 80);
+  for (int row = 1; row <= 10; ++row) {
+    for (int column = 1; column <= 10; ++column) {
+      auto number = std::make_shared<CCelNum>();
+      number->SetTEXT(std::to_string(row * column % 17 + 1), 0);
+      sheet->Data.Store(row, column, number);
+    }
+  }
+  for (int b = 0; b < 1000; ++b) {
+    auto box = std::make_shared<CCelCube>();
+    for (int p = 0; p < 9; ++p) {
+      const int row = 1 + (b + p) % 10;
+      box->SetTEXT("=" + CellName(row, 1 + p) + "*2+" + CellName(1 + (row + 3) % 10, 1 + (p + 1) % 10) + "/4",
+                   p);
+    }
+    sheet->Data.Store(11 + b / 10, 1 + b % 10, box);
+  }
+  return sheet;
+}
+
+void BM_Calcul_1000BoxesOfFormulas(benchmark::State& state)
+{
+  const auto sheet = SheetOfBoxesWithFormulas();
+  for (auto _ : state) {
+    sheet->Calcul();
+    benchmark::DoNotOptimize(sheet->Data.At(110, 10)->ValNum[8]);
+  }
+  if (sheet->Data.At(110, 10)->bError) state.SkipWithError("a box failed to calculate");
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Calcul_1000BoxesOfFormulas)->Unit(benchmark::kMillisecond);
 
 } // namespace
