@@ -46,7 +46,8 @@ double CTableau::EvalFonction(std::string_view s, bool& err) const
 // Each cell is calculated once the number cells it reads are: a cell that reads one not
 // yet calculated waits on an explicit stack while that one is calculated first, so a
 // long chain laid against the reading order costs no more sweeps and no deep recursion.
-// Every cell is evaluated at most twice: once to find what it reads, once to compute.
+// A cell is evaluated at most three times: up to the first cell it needs, then to find
+// every other one, then to compute. Most need one cell at most, and take two at most.
 //
 // While a cell waits on the stack its flags are (True, True), a pair no cell holds at
 // rest: a formula that reads such a cell closes a cycle of references, and fails.
@@ -63,6 +64,7 @@ void CTableau::Calcul()
     CCellule* cell;
     std::size_t firstRead; // its reads of cells not yet calculated: pendingReads[firstRead, ...)
     std::size_t nextRead;
+    bool started; // evaluated once already
   };
   std::vector<Waiting> stack;
   std::vector<CCellule*> pendingReads;
@@ -70,7 +72,7 @@ void CTableau::Calcul()
   auto begin = [&](CCellule* cell) {
     cell->bCalcul = true;
     cell->bError = true;
-    stack.push_back({cell, pendingReads.size(), pendingReads.size()});
+    stack.push_back({cell, pendingReads.size(), pendingReads.size(), false});
   };
   auto notCalculated = [](const CCellule* cell) { return !cell->bCalcul && !cell->bError; };
 
@@ -86,6 +88,8 @@ void CTableau::Calcul()
       }
       // Every cell it was waiting for is settled: calculate it.
       pendingReads.resize(top.firstRead);
+      evaluator.StopAtFirstPendingRead(!top.started);
+      top.started = true;
       const bool failed = evaluator.EvaluateParameters(*top.cell);
       if (pendingReads.size() > top.firstRead) {
         top.nextRead = top.firstRead;

@@ -49,24 +49,31 @@ std::string_view ReadBracketed(std::string_view s, std::int64_t& pos, int depth)
 }
 
 // A checked number text: digits, at most one leading sign and one comma. Read without
-// the C locale; a text without digits is 0.
-double ReadCommaDecimal(std::string_view text)
+// the C locale; a text without digits is 0. The text is used up (its comma rewritten).
+double ReadCommaDecimal(std::string& text)
 {
+  std::size_t first = 0;
   bool negative = false;
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
     negative = text[0] == '-';
-    text.remove_prefix(1);
+    first = 1;
   }
-  if (text.find_first_of("0123456789") == std::string_view::npos) return negative ? -0.0 : 0.0;
-  std::string plain(text);
-  std::replace(plain.begin(), plain.end(), ',', '.');
+  bool anyDigit = false;
+  for (std::size_t i = first; i < text.size(); ++i) {
+    if (text[i] == ',') {
+      text[i] = '.';
+    } else {
+      anyDigit = true;
+    }
+  }
+  if (!anyDigit) return negative ? -0.0 : 0.0;
   double value = 0;
-  const auto result =
-      std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
+  const char* begin = text.data() + first;
+  const auto result = std::from_chars(begin, text.data() + text.size(), value, std::chars_format::fixed);
   if (result.ec == std::errc::result_out_of_range) {
     // Too many digits before the separator for a Double, or a value too small for one.
-    const std::size_t point = plain.find('.');
-    const bool large = plain.substr(0, point).find_first_not_of('0') != std::string::npos;
+    const std::string_view digits(begin, text.size() - first);
+    const bool large = digits.substr(0, digits.find('.')).find_first_not_of('0') != std::string_view::npos;
     value = large ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return negative ? -value : value;
@@ -279,6 +286,7 @@ double FormulaEvaluator::LectureCellule(std::int64_t row, std::int64_t column, b
     }
     if (!cell->bCalcul && !cell->bError) {
       pendingReads_->push_back(cell.get());
+      err = stopAtFirstPending_; // a failure ends the evaluation at once
       return 0;
     }
   }
@@ -318,11 +326,13 @@ bool FormulaEvaluator::EvaluateParameters(CCellule& cell)
 {
   bool anyFailed = false;
   const std::int64_t count = std::min<std::int64_t>(cell.NbVal, static_cast<std::int64_t>(cell.Text.size()));
+  const std::size_t pendingBefore = pendingReads_ ? pendingReads_->size() : 0;
   for (std::int64_t i = 0; i < count; ++i) {
     std::string_view text = cell.Text[static_cast<std::size_t>(i)];
     if (!text.empty() && text[0] == '=') text.remove_prefix(1);
     bool failed = false;
     const double value = EvalExpNum(text, failed);
+    if (stopAtFirstPending_ && pendingReads_->size() > pendingBefore) break;
     cell.SetValNum(failed ? 0.0 : value, i);
     anyFailed = anyFailed || failed;
   }

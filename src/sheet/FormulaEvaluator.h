@@ -23,6 +23,10 @@ public:
   // A reference to a cell whose calculation is under way (see CTableau::Calcul) fails.
   explicit FormulaEvaluator(const CTableau& sheet, std::vector<CCellule*>* pendingReads = nullptr);
 
+  // With pendingReads: whether the first cell not yet calculated ends the evaluation, which
+  // finds the first cell needed without reading the rest of the texts.
+  void StopAtFirstPendingRead(bool stop) { stopAtFirstPending_ = stop; }
+
   double EvalExpNum(std::string_view s, bool& err);
   // One operand: a cell reference or a number text.
   double EvalBlocElem(std::string_view s, bool& err);
@@ -36,7 +40,8 @@ public:
   static std::string_view LectureFonction(std::string_view s, std::int64_t& pos);
 
   // Evaluates every parameter text of a cell (a leading "=" dropped) into its values, 0
-  // for a failed one; true when one failed. The cell's flags are left to the caller.
+  // for a failed one; true when one failed. The cell's flags are left to the caller, and
+  // so are its values when the evaluation met a cell not yet calculated.
   bool EvaluateParameters(CCellule& cell);
 
 private:
@@ -46,6 +51,7 @@ private:
 
   const CTableau& sheet_;
   std::vector<CCellule*>* pendingReads_;
+  bool stopAtFirstPending_ = false;
   std::string operand_; // the operand being gathered, reused to spare allocations
   std::string number_;
 };
