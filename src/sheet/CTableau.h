@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,6 +101,14 @@ public:
 
   // Recomputes the scene bounds from every cell; they always take in the origin.
   void ScanMinMax();
+
+  // Writes the whole document at the stream's position and flushes it. True only when
+  // every byte went through; only then is the sheet no longer modified.
+  bool SaveTableau(std::ostream& out);
+  // Rebuilds the sheet from the document at the stream's position. A damaged document shows
+  // the coded message 3 once and returns false: the cells read whole so far stay, or, when
+  // the header cannot size a grid, the sheet is a new 200 x 50 one. Nothing is recalculated.
+  bool ReadTableau(std::istream& in);
 
 private:
   void RequestRepaint() const;

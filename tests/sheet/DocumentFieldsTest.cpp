@@ -1,4 +1,4 @@
-#include "LimitedStreamBuf.h"
+#include "TestStreamBufs.h"
 #include "sheet/DocumentReader.h"
 #include "sheet/DocumentWriter.h"
 
@@ -29,17 +29,6 @@ template <typename WriteFields> std::string Written(WriteFields write)
   EXPECT_TRUE(writer.Finish());
   return out.str();
 }
-
-// A stream that cannot seek, as a pipe: the reader cannot know how much is left.
-class UnseekableBuf : public std::stringbuf
-{
-public:
-  explicit UnseekableBuf(const std::string& s) : std::stringbuf(s, std::ios::in) {}
-
-protected:
-  pos_type seekoff(off_type, std::ios::seekdir, std::ios::openmode) override { return pos_type(-1); }
-  pos_type seekpos(pos_type, std::ios::openmode) override { return pos_type(-1); }
-};
 
 } // namespace
 
@@ -205,7 +194,7 @@ TEST(DocumentFieldsTest, CanHoldKnowsWhatIsLeftOfASeekableStream)
   EXPECT_FALSE(reader.CanHold(5));
   EXPECT_EQ(in.tellg(), 4); // asking did not move the stream
 
-  UnseekableBuf pipe(Bytes({1, 0, 0, 0}));
+  UnseekableStringBuf pipe(Bytes({1, 0, 0, 0}));
   std::istream piped(&pipe);
   DocumentReader pipeReader(piped);
   EXPECT_TRUE(pipeReader.CanHold(1'000'000));

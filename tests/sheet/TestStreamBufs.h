@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sstream>
 #include <streambuf>
 #include <string>
 
@@ -29,4 +30,15 @@ protected:
 private:
   std::size_t limit_;
   std::string bytes_;
+};
+
+// An input buffer that cannot seek, like a pipe: a reader cannot ask how much is left.
+class UnseekableStringBuf : public std::stringbuf
+{
+public:
+  explicit UnseekableStringBuf(const std::string& s) : std::stringbuf(s, std::ios::in) {}
+
+protected:
+  pos_type seekoff(off_type, std::ios::seekdir, std::ios::openmode) override { return pos_type(-1); }
+  pos_type seekpos(pos_type, std::ios::openmode) override { return pos_type(-1); }
 };
