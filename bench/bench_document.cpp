@@ -1,0 +1,71 @@
+// Saving and reading a full 200 x 50 document of 10,000 boxes whose nine parameters are
+// formulas (about 1.4 MB).
+#include "shapes/CCelCube.h"
+#include "sheet/CTableau.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::shared_ptr<CTableau> FullSheetOfBoxes()
+{
+  auto sheet = std::make_shared<CTableau>();
+  sheet->InitTableau(200, 50, 20, 80);
+  for (std::int64_t row = 1; row <= 200; ++row) {
+    for (std::int64_t column = 1; column <= 50; ++column) {
+      auto box = std::make_shared<CCelCube>();
+      for (std::int32_t i = 0; i < box->NbVal; ++i) {
+        box->SetTEXT("=B" + std::to_string(row) + "*" + std::to_string(i + 1), i);
+        box->SetValNum(static_cast<double>(row * i) / 7.0, i);
+      }
+      sheet->Data.Store(row, column, box);
+    }
+  }
+  return sheet;
+}
+
+std::string Saved(CTableau& sheet)
+{
+  std::ostringstream out;
+  sheet.SaveTableau(out);
+  return out.str();
+}
+
+void BM_SaveDocument(benchmark::State& state)
+{
+  auto sheet = FullSheetOfBoxes();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::ostringstream out;
+    if (!sheet->SaveTableau(out)) state.SkipWithError("save failed");
+    bytes = out.str().size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDocument(benchmark::State& state)
+{
+  const std::string bytes = Saved(*FullSheetOfBoxes());
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto in = std::make_unique<std::istringstream>(bytes);
+    auto sheet = std::make_shared<CTableau>();
+    state.ResumeTiming();
+    if (!sheet->ReadTableau(*in)) state.SkipWithError("read failed");
+    state.PauseTiming();
+    sheet.reset(); // releasing 10,000 cells is not reading
+    in.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
+
+} // namespace
