@@ -146,6 +146,17 @@ void WindGraph3D::resizeEvent(QResizeEvent* event)
   Layout();
 }
 
+void WindGraph3D::paintEvent(QPaintEvent* event)
+{
+  QWidget::paintEvent(event);
+  Event_Paint();
+}
+
+void WindGraph3D::Event_Paint()
+{
+  surface_->update();
+}
+
 void WindGraph3D::Event_Open()
 {
   setGeometry(ToFrameInt(PrefGraph3DLeft), ToFrameInt(PrefGraph3DTop), ToFrameInt(PrefGraph3DWidth),

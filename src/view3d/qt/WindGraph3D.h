@@ -60,6 +60,7 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
@@ -70,6 +71,8 @@ private:
   // Places the controls for the current size: the strip keeps its width, the surface stretches.
   void Layout();
   void Event_Open();
+  // A painted window shows the sheet as it is now: the surface renders again.
+  void Event_Paint();
   void StoreFrame() const;
 
   View3DCore core_;
