@@ -7,6 +7,10 @@
 
 #include "platform/qt/GLSurfaceSetup.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int main(int argc, char** argv)
 {
   // InitGoogleTest takes its own flags out of argv: ask it whether only a list is wanted.
@@ -14,5 +18,12 @@ int main(int argc, char** argv)
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   ConfigureGLSurfaceDefaults();
   QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+  // Look for leaks now, while the OpenGL driver is still loaded: the application's
+  // teardown unloads it, and what it still held would then show as leaks of an unknown
+  // module that no suppression can name. The check at exit is then skipped.
+  __lsan_do_leak_check();
+#endif
+  return result;
 }
