@@ -1,0 +1,325 @@
+#include "view3d/qt/WindGraph3D.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFrame>
+#include <QImage>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/prefs/WindowFramePrefs.h"
+#include "shapes/CCelCube.h"
+#include "sheet/CTableau.h"
+#include "view3d/qt/Graph3DSurface.h"
+
+namespace {
+
+std::shared_ptr<CCellule> CalculatedDefaultBox()
+{
+  auto box = std::make_shared<CCelCube>();
+  const double values[] = {0, 0, 0, 0, 0, 0, 10, 7, 4};
+  for (int i = 0; i < 9; ++i)
+    box->SetValNum(values[i], i);
+  box->bCalcul = true;
+  return box;
+}
+
+std::shared_ptr<CTableau> SheetWith(std::shared_ptr<CCellule> cell)
+{
+  auto sheet = std::make_shared<CTableau>();
+  sheet->InitTableau(200, 50, 20, 80);
+  if (cell) sheet->Data.Store(1, 1, std::move(cell));
+  return sheet;
+}
+
+// Keeps a picture for a person to look at, when the test run gives a folder for them.
+void SaveScreenshot(const QImage& image, const char* name)
+{
+  const QByteArray folder = qgetenv("CUBENOR_TEST_OUTPUT");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(QString::fromLocal8Bit(folder));
+  image.save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+}
+
+bool IsWhite(QRgb pixel)
+{
+  return qRed(pixel) == 255 && qGreen(pixel) == 255 && qBlue(pixel) == 255;
+}
+
+bool IsPaleYellow(QRgb pixel)
+{
+  return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < qRed(pixel) - 30;
+}
+
+bool IsBlack(QRgb pixel)
+{
+  return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
+
+int CountPixels(const QImage& image, bool (*test)(QRgb))
+{
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      count += test(image.pixel(x, y)) ? 1 : 0;
+  }
+  return count;
+}
+
+class WindGraph3DTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    PrefGraph3DLeft = WindowFrameDefaults::Graph3DLeft;
+    PrefGraph3DTop = WindowFrameDefaults::Graph3DTop;
+    PrefGraph3DHeight = WindowFrameDefaults::Graph3DHeight;
+    PrefGraph3DWidth = WindowFrameDefaults::Graph3DWidth;
+  }
+
+  void TearDown() override
+  {
+    if (view) view->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  WindGraph3D* Open(std::shared_ptr<CTableau> sheet)
+  {
+    view = WindGraph3D::Open(std::move(sheet));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
+    return view;
+  }
+
+  QImage Picture() { return view->Surface()->grabFramebuffer(); }
+
+  QPointer<WindGraph3D> view;
+};
+
+TEST_F(WindGraph3DTest, OpensAtTheSavedFrameWithTheToolStripAtTheLeft)
+{
+  Open(SheetWith(nullptr));
+  EXPECT_EQ(view->windowTitle(), "Graphique");
+  EXPECT_EQ(view->geometry(), QRect(80, 50, 459, 380));
+  EXPECT_EQ(view->Rectangle1()->geometry(), QRect(0, 0, 46, 380));
+  EXPECT_EQ(view->Surface()->geometry(), QRect(46, 0, 413, 377));
+  EXPECT_EQ(view->Placard1()->geometry(), QRect(46, 0, 4, 377));
+
+  struct Button
+  {
+    QToolButton* button;
+    QRect frame;
+  };
+  const Button buttons[] = {
+      {view->gauche(), {0, 93, 22, 22}},    {view->droite(), {23, 93, 22, 22}},
+      {view->haut(), {11, 70, 22, 22}},     {view->bas(), {11, 116, 22, 22}},
+      {view->RotXmoins(), {1, 49, 20, 20}}, {view->rotXplus(), {23, 49, 20, 20}},
+      {view->rotYmoins(), {1, 28, 20, 20}}, {view->rotYplus(), {1, 7, 20, 20}},
+      {view->loupeplus(), {23, 7, 20, 20}}, {view->loupemoins(), {23, 28, 20, 20}},
+  };
+  for (const Button& b : buttons) {
+    SCOPED_TRACE(b.button->objectName().toStdString());
+    EXPECT_EQ(b.button->geometry(), b.frame);
+    EXPECT_EQ(b.button->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(b.button->isVisible());
+  }
+  // The placard lies over the surface's first columns.
+  const QObjectList& children = view->children();
+  EXPECT_GT(children.indexOf(view->Placard1()), children.indexOf(view->Surface()));
+
+  view->resize(600, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view->Rectangle1()->geometry(), QRect(0, 0, 46, 500));
+  EXPECT_EQ(view->Surface()->geometry(), QRect(46, 0, 554, 497));
+  EXPECT_EQ(view->Placard1()->geometry(), QRect(46, 0, 4, 497));
+  EXPECT_EQ(view->gauche()->geometry(), QRect(0, 93, 22, 22));
+}
+
+TEST_F(WindGraph3DTest, ClosingStoresTheFrameForTheNextView)
+{
+  PrefGraph3DLeft = 120;
+  PrefGraph3DTop = 90;
+  PrefGraph3DHeight = 300;
+  PrefGraph3DWidth = 400;
+  Open(SheetWith(nullptr));
+  EXPECT_EQ(view->geometry(), QRect(120, 90, 400, 300));
+
+  view->setGeometry(130, 140, 500, 350);
+  QCoreApplication::processEvents();
+  const QRect moved = view->geometry();
+  EXPECT_FALSE(view->_FichierFermer_Action());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(view.isNull()) << "a closed view goes, with its hold on the sheet";
+  EXPECT_EQ(PrefGraph3DLeft, moved.x());
+  EXPECT_EQ(PrefGraph3DTop, moved.y());
+  EXPECT_EQ(PrefGraph3DHeight, moved.height());
+  EXPECT_EQ(PrefGraph3DWidth, moved.width());
+
+  Open(SheetWith(nullptr));
+  EXPECT_EQ(view->geometry(), moved);
+}
+
+TEST_F(WindGraph3DTest, KeepsItsSheetAliveAndIgnoresKeys)
+{
+  auto sheet = SheetWith(CalculatedDefaultBox());
+  std::weak_ptr<CTableau> watch = sheet;
+  Open(std::move(sheet));
+  EXPECT_FALSE(watch.expired());
+
+  const X3Core::X3Quaternion before = view->Core().Rotation;
+  QTest::keyClick(view, Qt::Key_Left);
+  QTest::keyClick(view, 'a');
+  EXPECT_FALSE(view->Event_KeyDown("a"));
+  EXPECT_EQ(view->Core().Rotation.W, before.W);
+  EXPECT_EQ(view->Core().PanZoom().x, 0);
+
+  view->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(WindGraph3DTest, TwoViewsOnOneSheetKeepTheirOwnTurnsAndPans)
+{
+  auto sheet = SheetWith(CalculatedDefaultBox());
+  Open(sheet);
+  QPointer<WindGraph3D> second = WindGraph3D::Open(sheet);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+  const QImage fitted = second->Surface()->grabFramebuffer();
+
+  QTest::mouseClick(view->rotYplus(), Qt::LeftButton);
+  QTest::mouseClick(view->gauche(), Qt::LeftButton);
+  EXPECT_NE(Picture(), fitted);
+  EXPECT_EQ(second->Surface()->grabFramebuffer(), fitted);
+  EXPECT_EQ(second->Core().PanZoom().x, 0);
+
+  // Closing one leaves the other drawing the sheet.
+  view->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(second->Surface()->grabFramebuffer(), fitted);
+  second->close();
+}
+
+TEST_F(WindGraph3DTest, EnablesTheCloseItemOfTheMenuBar)
+{
+  Open(SheetWith(nullptr));
+  QAction close;
+  close.setEnabled(false);
+  WindGraph3D::SetFichierFermerAccessor([&close] { return &close; });
+  view->Event_EnableMenuItems();
+  WindGraph3D::SetFichierFermerAccessor(nullptr);
+  EXPECT_TRUE(close.isEnabled());
+}
+
+TEST_F(WindGraph3DTest, ButtonsAndWheelStepTheView)
+{
+  Open(SheetWith(CalculatedDefaultBox()));
+  QTest::mouseClick(view->haut(), Qt::LeftButton);
+  EXPECT_EQ(view->Core().PanZoom().y, static_cast<float>(0.1 * 10));
+
+  // One notch down moves the scene up by 1% of its Y extent.
+  QWheelEvent down(QPointF(50, 50), view->Surface()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(view->Surface(), &down);
+  EXPECT_FLOAT_EQ(view->Core().PanZoom().y, static_cast<float>(0.1 * 10) + static_cast<float>(0.01 * 10));
+
+  // Alt with the vertical wheel zooms, also when X11 hands the turn over as horizontal.
+  view->Core().SetAltKeyQuery([] { return true; });
+  QWheelEvent altDown(QPointF(50, 50), view->Surface()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(-120, 0), Qt::NoButton, Qt::AltModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(view->Surface(), &altDown);
+  EXPECT_EQ(view->Core().PanZoom().z, static_cast<float>(-0.01 * 1 * 10));
+}
+
+TEST_F(WindGraph3DTest, ShowsABoxInPaleYellowWithBlackOutlines)
+{
+  Open(SheetWith(CalculatedDefaultBox()));
+  const QImage picture = Picture();
+  SaveScreenshot(picture, "view3d-box");
+  ASSERT_FALSE(picture.isNull());
+  const QRgb centre = picture.pixel(picture.width() / 2, picture.height() / 2);
+  EXPECT_TRUE(IsPaleYellow(centre)) << std::hex << centre;
+  EXPECT_GT(CountPixels(picture, IsBlack), 100);
+  EXPECT_TRUE(IsWhite(picture.pixel(2, 2))) << "the background is white";
+  // The whole window as the X server shows it: strip, placard and surface composed.
+  QCoreApplication::processEvents();
+  SaveScreenshot(view->screen()->grabWindow(view->winId()).toImage(), "view3d-box-window");
+}
+
+// Faces are blended; were their alpha kept in the surface's framebuffer, the view would
+// composite as see-through.
+TEST_F(WindGraph3DTest, TheFramebufferStaysOpaque)
+{
+  Open(SheetWith(CalculatedDefaultBox()));
+  Graph3DSurface* surface = view->Surface();
+  surface->grabFramebuffer();
+  surface->makeCurrent();
+  const int width = surface->width() * surface->devicePixelRatio();
+  const int height = surface->height() * surface->devicePixelRatio();
+  for (const QPoint at : {QPoint(width / 2, height / 2), QPoint(2, 2)}) {
+    unsigned char rgba[4] = {};
+    surface->context()->functions()->glReadPixels(at.x(), at.y(), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    EXPECT_EQ(rgba[3], 255) << at.x() << ", " << at.y();
+  }
+  surface->doneCurrent();
+}
+
+TEST_F(WindGraph3DTest, AnEmptySheetShowsWhite)
+{
+  Open(SheetWith(nullptr));
+  const QImage picture = Picture();
+  SaveScreenshot(picture, "view3d-empty");
+  EXPECT_EQ(CountPixels(picture, IsWhite), picture.width() * picture.height());
+}
+
+TEST_F(WindGraph3DTest, DraggingTurnsThePicture)
+{
+  Open(SheetWith(CalculatedDefaultBox()));
+  const QImage before = Picture();
+  QWidget* surface = view->Surface();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), surface->mapToGlobal(QPointF(100, 100)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(surface, &press);
+  for (int step = 1; step <= 30; ++step) {
+    const QPointF at(100 + step, 100 + step / 2);
+    QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &move);
+  }
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(130, 115), surface->mapToGlobal(QPointF(130, 115)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(surface, &release);
+  const QImage after = Picture();
+  SaveScreenshot(after, "view3d-box-dragged");
+  EXPECT_NE(before, after);
+  EXPECT_EQ(view->Core().MousePrevX, 130);
+  EXPECT_EQ(view->Core().MousePrevY, 115);
+}
+
+TEST_F(WindGraph3DTest, ResizingForgetsThePans)
+{
+  Open(SheetWith(CalculatedDefaultBox()));
+  const QSize size = view->size();
+  const QImage fitted = Picture();
+  QTest::mouseClick(view->droite(), Qt::LeftButton);
+  QTest::mouseClick(view->loupeplus(), Qt::LeftButton);
+  const QImage panned = Picture();
+  SaveScreenshot(panned, "view3d-box-panned");
+  EXPECT_NE(panned, fitted);
+
+  view->resize(size + QSize(40, 30));
+  QCoreApplication::processEvents();
+  view->resize(size);
+  QCoreApplication::processEvents();
+  const QImage again = Picture();
+  SaveScreenshot(again, "view3d-box-after-resize");
+  EXPECT_EQ(again, fitted);
+}
+
+} // namespace
