@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "SheetOfBoxes.h"
 #include "platform/qt/GLSurfaceSetup.h"
-#include "shapes/CCelCube.h"
 #include "sheet/CTableau.h"
 #include "view3d/qt/Graph3DSurface.h"
 #include "view3d/qt/WindGraph3D.h"
@@ -23,22 +23,6 @@ void EnsureApplication()
   if (app) return;
   ConfigureGLSurfaceDefaults();
   app = std::make_unique<QApplication>(argc, argv);
-}
-
-// A new 200 x 50 sheet whose first cells, row by row, hold calculated default boxes.
-std::shared_ptr<CTableau> SheetOfBoxes(std::int64_t boxes)
-{
-  auto sheet = std::make_shared<CTableau>();
-  sheet->InitTableau(200, 50, 20, 80);
-  const double values[] = {0, 0, 0, 0, 0, 0, 10, 7, 4};
-  for (std::int64_t i = 0; i < boxes; ++i) {
-    auto box = std::make_shared<CCelCube>();
-    for (int k = 0; k < 9; ++k)
-      box->SetValNum(values[k], k);
-    box->bCalcul = true;
-    sheet->Data.Store(i / 50 + 1, i % 50 + 1, box);
-  }
-  return sheet;
 }
 
 void BM_WindowFrame(benchmark::State& state)
