@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libqt6opengl6-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core locales
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 # Extra packages asked for by the caller (the fuzzing script adds clang).
@@ -18,14 +18,19 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# A French locale, so the tests can show that numbers never follow the C locale.
+has_french_locale() { grep -qix 'fr_FR.utf8' <<<"$(locale -a 2>/dev/null)"; }
+[[ ${#missing[@]} -eq 0 ]] && has_french_locale && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=""
 if [[ $(id -u) -ne 0 ]]; then
-  command -v sudo >/dev/null || { echo "Need root (or sudo) to install: ${missing[*]}" >&2; exit 1; }
+  command -v sudo >/dev/null || { echo "Need root (or sudo) to install: ${missing[*]} fr_FR.UTF-8" >&2; exit 1; }
   sudo="sudo"
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+has_french_locale || $sudo localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
