@@ -29,8 +29,7 @@ constexpr double kFirstPitch = 20;
 float FiniteFloat(double value)
 {
   if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return 0.0F;
-  const float converted = static_cast<float>(value);
-  return std::isfinite(converted) ? converted : 0.0F;
+  return static_cast<float>(value);
 }
 
 float FiniteOrZero(float value)
