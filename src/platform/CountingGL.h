@@ -37,14 +37,6 @@ public:
   void glViewport(int, int, int, int) override { ++calls; }
   void gluPerspective(double, double, double, double) override { ++calls; }
 
-  std::size_t Primitives() const
-  {
-    std::size_t total = 0;
-    for (std::size_t count : primitives)
-      total += count;
-    return total;
-  }
-
   std::size_t calls = 0;
   std::size_t vertices = 0;
   // Primitives begun, by glBegin mode (GL_POINTS to GL_POLYGON).

@@ -11,6 +11,7 @@
 #include "shapes/ShapeIcon.h"
 #include "shapes/ShapePlacement.h"
 #include "view3d/Transfo3D.h"
+#include "view3d/TruncateToInteger.h"
 
 namespace {
 // Default texts and labels: centre, orientation, then dimensions.
@@ -99,13 +100,6 @@ CCelCyl::CCelCyl()
   ShapeDefaults::Apply(*this, TypeCellule::Cylindre, kParameters, true);
 }
 
-std::int64_t CCelCyl::FacetCount(double value)
-{
-  if (!(value >= 1)) return 0;
-  if (value >= static_cast<double>(kMaxFacets)) return kMaxFacets;
-  return static_cast<std::int64_t>(value);
-}
-
 void CCelCyl::Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t, std::int64_t)
 {
   g.DrawOval(static_cast<double>(x1) + 3, static_cast<double>(y1) + 2, 13, 6);
@@ -122,7 +116,7 @@ void CCelCyl::ScanMinMax(ValeursMinMax& bounds)
 
 void CCelCyl::Draw3D(std::int64_t AffContour, std::int64_t AffSurface)
 {
-  const std::int64_t n = FacetCount(GetValNum(8));
+  const std::int64_t n = TruncateToInteger(GetValNum(8), 0, kMaxFacets, 0);
   ShapePlacement::PlaceShape(*this);
   if (n < 1 || (AffSurface != 1 && AffContour != 1)) return;
   ComputeRings(n, GetValNum(6), GetValNum(7));

@@ -17,11 +17,8 @@ public:
   void Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
   // A cube about the centre whose half-size is the radius or half the length.
   void ScanMinMax(ValeursMinMax& bounds) override;
-  // Two caps and the side in the face colour, then the two rims in white. With fewer
-  // than one facet nothing is sent.
+  // Two caps and the side in the face colour, then the two rims in white. The facet
+  // count is truncated toward zero, at most kMaxFacets; with fewer than one facet (NaN
+  // included) nothing is sent.
   void Draw3D(std::int64_t AffContour, std::int64_t AffSurface) override;
-
-  // The facet count that Draw3D uses for a value: truncated toward zero, 0 for NaN and
-  // below 1, at most kMaxFacets.
-  static std::int64_t FacetCount(double value);
 };

@@ -33,6 +33,7 @@ void CCelPlan::DrawRectangle(std::int64_t AffContour, std::int64_t AffSurface, c
 {
   using namespace ShapePlacement;
   PlaceShape(*this);
+  if (AffSurface != 1 && AffContour != 1) return;
   GLLayer& gl = GL();
   const Cpt3d n = SceneNormal(layout.normal.xx, layout.normal.yy, layout.normal.zz);
   Cpt3d p;

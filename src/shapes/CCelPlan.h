@@ -20,6 +20,9 @@ protected:
 
   using Corners = std::array<Cpt3d, 4>;
 
+  // How far an outline drawn in front of its face stands off it, on the normal side.
+  static constexpr double kOutlineLift = 0.000001;
+
   // How one rectangle class departs from the others when it draws.
   struct Layout
   {

@@ -21,8 +21,7 @@ void CCelPlanX::Draw3D(std::int64_t AffContour, std::int64_t AffSurface)
 {
   const double y = Width() / 2;
   const double z = Length() / 2;
-  // The outline sits a hair in front of the face, on its normal side.
-  const double front = 0.000001;
+  const double front = kOutlineLift; // the outline stands off the face on its normal side
   const Layout layout{{1, 0, 0},
                       true,
                       true,
