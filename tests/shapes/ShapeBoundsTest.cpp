@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ShapeTestSupport.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
 #include "shapes/CCelLigne.h"
@@ -18,14 +19,6 @@
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-template <class Cell> std::shared_ptr<CCellule> With(std::vector<double> values)
-{
-  auto cell = std::make_shared<Cell>();
-  for (std::size_t i = 0; i < values.size(); ++i)
-    cell->SetValNum(values[i], static_cast<std::int64_t>(i));
-  return cell;
-}
 
 struct Bounds
 {
@@ -56,27 +49,33 @@ std::vector<Case> Cases()
   return {
       {"new box: the origin only", std::make_shared<CCelCube>(), {0, 0, 0, 0, 0, 0}},
       {"default box: a cube of half its length",
-       With<CCelCube>({0, 0, 0, 0, 0, 0, 10, 7, 4}),
+       ShapeWith<CCelCube>({0, 0, 0, 0, 0, 0, 10, 7, 4}),
        {-5, 5, -5, 5, -5, 5}},
       {"box turned 45 degrees: turns take no part",
-       With<CCelCube>({0, 0, 0, 0, 0, 45, 10, 10, 10}),
+       ShapeWith<CCelCube>({0, 0, 0, 0, 0, 45, 10, 10, 10}),
        {-5, 5, -5, 5, -5, 5}},
-      {"box thickest along Z", With<CCelCube>({1, 2, 3, 0, 0, 0, 2, 4, 12}), {-5, 7, -4, 8, -3, 9}},
+      {"box thickest along Z", ShapeWith<CCelCube>({1, 2, 3, 0, 0, 0, 2, 4, 12}), {-5, 7, -4, 8, -3, 9}},
       // h = -1: the candidates fall on the wrong side of the centre and only one widens.
-      {"box of negative dimensions", With<CCelCube>({10, 0, 0, 0, 0, 0, -10, -4, -2}), {0, 9, 0, 0, 0, 0}},
-      {"plane wider than long", With<CCelPlanZ>({0, 0, 0, 0, 0, 0, 4, 6}), {-3, 3, -3, 3, -3, 3}},
-      {"plane of negative dimensions", With<CCelPlanX>({10, 0, 0, 0, 0, 0, -10, -4}), {0, 8, 0, 0, 0, 0}},
+      {"box of negative dimensions",
+       ShapeWith<CCelCube>({10, 0, 0, 0, 0, 0, -10, -4, -2}),
+       {0, 9, 0, 0, 0, 0}},
+      {"plane wider than long", ShapeWith<CCelPlanZ>({0, 0, 0, 0, 0, 0, 4, 6}), {-3, 3, -3, 3, -3, 3}},
+      {"plane of negative dimensions",
+       ShapeWith<CCelPlanX>({10, 0, 0, 0, 0, 0, -10, -4}),
+       {0, 8, 0, 0, 0, 0}},
       {"cylinder: half its length wins",
-       With<CCelCyl>({0, 0, 0, 0, 0, 0, 30, 5, 12}),
+       ShapeWith<CCelCyl>({0, 0, 0, 0, 0, 0, 30, 5, 12}),
        {-15, 15, -15, 15, -15, 15}},
-      {"cylinder: its radius wins", With<CCelCyl>({0, 0, 0, 0, 0, 0, 10, 8, 12}), {-8, 8, -8, 8, -8, 8}},
-      {"cylinder turned about Z", With<CCelCyl>({0, 0, 0, 0, 0, 45, 10, 5, 12}), {-5, 5, -5, 5, -5, 5}},
-      {"point: its position, not its size", With<CCelPt>({5, -2, 1, 40}), {0, 5, -2, 0, 0, 1}},
-      {"line: both ends", With<CCelLigne>({1, 2, 3, -4, 5, 0}), {-4, 1, 0, 5, 0, 3}},
-      {"line swapped", With<CCelLigne>({-4, 5, 0, 1, 2, 3}), {-4, 1, 0, 5, 0, 3}},
-      {"NaN length: nothing", With<CCelCube>({0, 0, 0, 0, 0, 0, kNaN, 7, 4}), {0, 0, 0, 0, 0, 0}},
-      {"NaN centre: that axis only", With<CCelCyl>({kNaN, 1, 0, 0, 0, 0, 10, 5, 12}), {0, 0, -4, 6, -5, 5}},
-      {"NaN point coordinate", With<CCelPt>({kNaN, 3, kNaN, 1}), {0, 0, 0, 3, 0, 0}},
+      {"cylinder: its radius wins", ShapeWith<CCelCyl>({0, 0, 0, 0, 0, 0, 10, 8, 12}), {-8, 8, -8, 8, -8, 8}},
+      {"cylinder turned about Z", ShapeWith<CCelCyl>({0, 0, 0, 0, 0, 45, 10, 5, 12}), {-5, 5, -5, 5, -5, 5}},
+      {"point: its position, not its size", ShapeWith<CCelPt>({5, -2, 1, 40}), {0, 5, -2, 0, 0, 1}},
+      {"line: both ends", ShapeWith<CCelLigne>({1, 2, 3, -4, 5, 0}), {-4, 1, 0, 5, 0, 3}},
+      {"line swapped", ShapeWith<CCelLigne>({-4, 5, 0, 1, 2, 3}), {-4, 1, 0, 5, 0, 3}},
+      {"NaN length: nothing", ShapeWith<CCelCube>({0, 0, 0, 0, 0, 0, kNaN, 7, 4}), {0, 0, 0, 0, 0, 0}},
+      {"NaN centre: that axis only",
+       ShapeWith<CCelCyl>({kNaN, 1, 0, 0, 0, 0, 10, 5, 12}),
+       {0, 0, -4, 6, -5, 5}},
+      {"NaN point coordinate", ShapeWith<CCelPt>({kNaN, 3, kNaN, 1}), {0, 0, 0, 3, 0, 0}},
   };
 }
 
@@ -116,8 +115,8 @@ TEST(ShapeBounds, NothingNarrowsAWideRecord)
 TEST(ShapeBounds, RecordsAwayFromTheOriginTakeTheShapeIn)
 {
   ValeursMinMax bounds = Record({20, 30, 20, 30, 20, 30});
-  With<CCelCube>({25, 25, 25, 0, 0, 0, 20, 2, 2})->ScanMinMax(bounds);
+  ShapeWith<CCelCube>({25, 25, 25, 0, 0, 0, 20, 2, 2})->ScanMinMax(bounds);
   ExpectBounds(bounds, {15, 35, 15, 35, 15, 35});
-  With<CCelPt>({0, 0, 0, 3})->ScanMinMax(bounds);
+  ShapeWith<CCelPt>({0, 0, 0, 3})->ScanMinMax(bounds);
   ExpectBounds(bounds, {0, 35, 0, 35, 0, 35});
 }

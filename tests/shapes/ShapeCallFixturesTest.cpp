@@ -16,7 +16,8 @@
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
 
-// Each fixture holds the calls of a default shape, once calculated, in sections:
+// Each fixture holds the calls of a calculated shape (the default values; for the line,
+// ends that differ on every axis), in sections:
 // "# faces" (sent when AffSurface is 1), "# outline" (when AffContour is 1), or
 // "# always" (points and lines ignore both options).
 namespace {

@@ -161,6 +161,60 @@ TEST(ShapeGeometry, BoxFacesRunCounterClockwiseFromOutsideWithUnitNormalsOut)
   }
 }
 
+TEST(ShapeGeometry, PlacedShapesTurnAboutZThenYThenXThenMoveToTheirCentre)
+{
+  // Turned by 90, 180 and -90 degrees about X, Y and Z, a local point (x, y, z) goes by the
+  // Z turn to (y, -x, z), by the Y turn to (-y, -x, -z) and by the X turn to (-y, z, -x);
+  // any other order of the turns, or the angles read in another order, lands elsewhere.
+  // The centre (1, 2, 3) is added last. Normals turn alike and do not move.
+  struct Case
+  {
+    std::string name;
+    std::shared_ptr<CCellule> (*make)(const std::vector<double>&);
+    std::vector<double> dimensions;
+  };
+  const Case cases[] = {
+      {"box", ShapeWith<CCelCube>, {10, 7, 4}},     {"plane X", ShapeWith<CCelPlanX>, {10, 5}},
+      {"plane Y", ShapeWith<CCelPlanY>, {10, 5}},   {"plane Z", ShapeWith<CCelPlanZ>, {10, 5}},
+      {"cylinder", ShapeWith<CCelCyl>, {10, 5, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<double> local = {0, 0, 0, 0, 0, 0};
+    std::vector<double> placed = {1, 2, 3, 90, 180, -90};
+    local.insert(local.end(), c.dimensions.begin(), c.dimensions.end());
+    placed.insert(placed.end(), c.dimensions.begin(), c.dimensions.end());
+    RecordingGL atOrigin;
+    {
+      ScopedGLLayer current(atOrigin);
+      c.make(local)->Draw3D(1, 1);
+    }
+    RecordingGL inPlace;
+    {
+      ScopedGLLayer current(inPlace);
+      c.make(placed)->Draw3D(1, 1);
+    }
+    ASSERT_EQ(atOrigin.Calls().size(), inPlace.Calls().size());
+    for (std::size_t i = 0; i < atOrigin.Calls().size(); ++i) {
+      const GLCall& from = atOrigin.Calls()[i];
+      const GLCall& to = inPlace.Calls()[i];
+      SCOPED_TRACE(from.Text() + " -> " + to.Text());
+      ASSERT_EQ(from.name, to.name);
+      if (from.name == "glVertex3f" || from.name == "glVertex3d") {
+        EXPECT_NEAR(to.Number(0), 1 - from.Number(1), 1e-5);
+        EXPECT_NEAR(to.Number(1), 2 + from.Number(2), 1e-5);
+        EXPECT_NEAR(to.Number(2), 3 - from.Number(0), 1e-5);
+      } else if (from.name == "glNormal3d") {
+        EXPECT_NEAR(to.Number(0), -from.Number(1), 1e-8);
+        EXPECT_NEAR(to.Number(1), from.Number(2), 1e-8);
+        EXPECT_NEAR(to.Number(2), -from.Number(0), 1e-8);
+      } else {
+        EXPECT_EQ(from, to);
+      }
+    }
+  }
+}
+
 TEST(ShapeGeometry, BoxOutlineDrawsEachOfItsTwelveEdgesOnce)
 {
   const auto box = ShapeWith<CCelCube>({0, 0, 0, 0, 0, 0, 10, 7, 4});
@@ -324,7 +378,11 @@ TEST(ShapeGeometry, HugeFacetCountsAreCappedAndASmallCylinderSendsOnlyItsOwnPoin
   for (double facets : {1e6, kInf, 1e300, 9.3e18}) {
     SCOPED_TRACE(facets);
     const auto cylinder = ShapeWith<CCelCyl>({0, 0, 0, 0, 0, 0, 10, 5, facets});
-    EXPECT_EQ(Count(*cylinder).vertices, static_cast<std::size_t>(6 * CCelCyl::kMaxFacets + 4));
+    const CountingGL gl = Count(*cylinder);
+    EXPECT_EQ(gl.vertices, static_cast<std::size_t>(6 * CCelCyl::kMaxFacets + 4));
+    EXPECT_EQ(gl.primitives[glc::POLYGON], 2u);
+    EXPECT_EQ(gl.primitives[glc::QUAD_STRIP], 1u);
+    EXPECT_EQ(gl.primitives[glc::LINE_STRIP], 2u);
   }
   // After the largest cylinder, a small one sends its own points only.
   const auto small = ShapeWith<CCelCyl>({0, 0, 0, 0, 0, 0, 10, 5, 3});

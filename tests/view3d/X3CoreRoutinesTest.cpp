@@ -147,6 +147,12 @@ TEST(X3CoreRoutines, RotateByMouseTurnsAboutTheViewersAxes)
   EXPECT_NEAR(image.y, 0, 1e-12);
   EXPECT_NEAR(image.z, -1, 1e-12);
 
+  // A diagonal drag: the turn about the viewer's X axis comes last, q = Rx(ax) * Ry(ay) * q
+  // (the other order would give Z = -0.5).
+  X3Quaternion diagonal;
+  X3Core::X3RotateByMouse(diagonal, 90, 90);
+  ExpectSameQuaternion(diagonal, X3Quaternion(0.5, 0.5, 0.5, 0.5));
+
   // No movement only normalises.
   X3Quaternion longer(2, 0, 0, 0);
   X3Core::X3RotateByMouse(longer, 0, 0);
