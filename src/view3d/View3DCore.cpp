@@ -32,11 +32,6 @@ float FiniteFloat(double value)
   return static_cast<float>(value);
 }
 
-float FiniteOrZero(float value)
-{
-  return std::isfinite(value) ? value : 0.0F;
-}
-
 // The surface's size as the perspective set-up reads it.
 class SurfaceSize final : public X3Core::X3Surface
 {
@@ -96,7 +91,8 @@ bool View3DCore::Surface_Render()
   gl.glClear(glc::COLOR_BUFFER_BIT | glc::DEPTH_BUFFER_BIT);
   gl.glPushMatrix();
   if (oTableau != nullptr) {
-    const ViewTranslation pan{FiniteOrZero(panZoom_.x), FiniteOrZero(panZoom_.y), FiniteOrZero(panZoom_.z)};
+    // Steps are finite, but enough of them add up beyond single precision.
+    const ViewTranslation pan{FiniteFloat(panZoom_.x), FiniteFloat(panZoom_.y), FiniteFloat(panZoom_.z)};
     if (pan.x != 0 || pan.y != 0 || pan.z != 0) gl.glTranslatef(pan.x, pan.y, pan.z);
     oTableau->ScanMinMax();
     const ViewTranslation camera =

@@ -1,5 +1,7 @@
 #include "view3d/View3DCore.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -299,18 +301,23 @@ TEST_F(View3DCoreTest, ResizeForgetsPansAndZoomsAndKeepsTheRotation)
                        "glLoadIdentity()\n");
 }
 
-TEST_F(View3DCoreTest, ZeroHeightResizeIsSkipped)
+// A surface without area has no aspect ratio to give the perspective.
+TEST_F(View3DCoreTest, EmptySurfaceResizeIsSkipped)
 {
   core.oTableau = NewSheet();
   SetBounds(*core.oTableau, -6, 0, -1, 0, 0, 1);
   core.gauche_Action();
-  RecordingGL gl;
-  {
-    ScopedGLLayer current(gl);
-    core.Surface_Resized(439, 0);
+  const std::int64_t sizes[][2] = {{439, 0}, {0, 374}, {-5, 374}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size[0] << " x " << size[1]);
+    RecordingGL gl;
+    {
+      ScopedGLLayer current(gl);
+      core.Surface_Resized(size[0], size[1]);
+    }
+    EXPECT_TRUE(gl.Calls().empty());
+    EXPECT_NE(core.PanZoom().x, 0) << "pans survive a resize that did not happen";
   }
-  EXPECT_TRUE(gl.Calls().empty());
-  EXPECT_NE(core.PanZoom().x, 0) << "pans survive a resize that did not happen";
 }
 
 // The centre of the X and Y range goes on the line of sight; the larger extent sets the
@@ -451,6 +458,22 @@ TEST_F(View3DCoreTest, NonFiniteBoundsDoNotBlankTheView)
     for (std::size_t i = 0; i < 3; ++i)
       EXPECT_TRUE(std::isfinite(call.Number(i))) << call.Text();
   }
+}
+
+// Each step is finite in single precision, but enough of them add up beyond it: the
+// render then leaves that component out rather than send an infinite translation.
+TEST_F(View3DCoreTest, PansThatAddUpBeyondSinglePrecisionAreLeftOut)
+{
+  core.oTableau = NewSheet();
+  SetBounds(*core.oTableau, 0, 3e38, 0, 1, 0, 1);
+  for (int i = 0; i < 20; ++i)
+    core.droite_Action();
+  ASSERT_TRUE(std::isinf(core.PanZoom().x));
+  core.haut_Action();
+
+  const std::vector<std::string> lines = RecordRender();
+  ASSERT_GE(lines.size(), 4U);
+  EXPECT_EQ(lines[3], "glTranslatef(0f, 0.1f, 0f)");
 }
 
 // Without a sheet the view renders white and navigates by zero steps.
