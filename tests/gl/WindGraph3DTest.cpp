@@ -22,21 +22,18 @@
 
 namespace {
 
-std::shared_ptr<CCellule> CalculatedDefaultBox()
+std::shared_ptr<CCellule> DefaultBox()
 {
-  auto box = std::make_shared<CCelCube>();
-  const double values[] = {0, 0, 0, 0, 0, 0, 10, 7, 4};
-  for (int i = 0; i < 9; ++i)
-    box->SetValNum(values[i], i);
-  box->bCalcul = true;
-  return box;
+  return std::make_shared<CCelCube>();
 }
 
+// A new sheet holding the cell in its first slot, calculated.
 std::shared_ptr<CTableau> SheetWith(std::shared_ptr<CCellule> cell)
 {
   auto sheet = std::make_shared<CTableau>();
   sheet->InitTableau(200, 50, 20, 80);
   if (cell) sheet->Data.Store(1, 1, std::move(cell));
+  sheet->Calcul();
   return sheet;
 }
 
@@ -168,7 +165,7 @@ TEST_F(WindGraph3DTest, ClosingStoresTheFrameForTheNextView)
 
 TEST_F(WindGraph3DTest, KeepsItsSheetAliveAndIgnoresKeys)
 {
-  auto sheet = SheetWith(CalculatedDefaultBox());
+  auto sheet = SheetWith(DefaultBox());
   std::weak_ptr<CTableau> watch = sheet;
   Open(std::move(sheet));
   EXPECT_FALSE(watch.expired());
@@ -187,7 +184,7 @@ TEST_F(WindGraph3DTest, KeepsItsSheetAliveAndIgnoresKeys)
 
 TEST_F(WindGraph3DTest, TwoViewsOnOneSheetKeepTheirOwnTurnsAndPans)
 {
-  auto sheet = SheetWith(CalculatedDefaultBox());
+  auto sheet = SheetWith(DefaultBox());
   Open(sheet);
   QPointer<WindGraph3D> second = WindGraph3D::Open(sheet);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
@@ -219,7 +216,7 @@ TEST_F(WindGraph3DTest, EnablesTheCloseItemOfTheMenuBar)
 
 TEST_F(WindGraph3DTest, ButtonsAndWheelStepTheView)
 {
-  Open(SheetWith(CalculatedDefaultBox()));
+  Open(SheetWith(DefaultBox()));
   QTest::mouseClick(view->haut(), Qt::LeftButton);
   EXPECT_EQ(view->Core().PanZoom().y, static_cast<float>(0.1 * 10));
 
@@ -239,7 +236,7 @@ TEST_F(WindGraph3DTest, ButtonsAndWheelStepTheView)
 
 TEST_F(WindGraph3DTest, ShowsABoxInPaleYellowWithBlackOutlines)
 {
-  Open(SheetWith(CalculatedDefaultBox()));
+  Open(SheetWith(DefaultBox()));
   const QImage picture = Picture();
   SaveScreenshot(picture, "view3d-box");
   ASSERT_FALSE(picture.isNull());
@@ -256,7 +253,7 @@ TEST_F(WindGraph3DTest, ShowsABoxInPaleYellowWithBlackOutlines)
 // composite as see-through.
 TEST_F(WindGraph3DTest, TheFramebufferStaysOpaque)
 {
-  Open(SheetWith(CalculatedDefaultBox()));
+  Open(SheetWith(DefaultBox()));
   Graph3DSurface* surface = view->Surface();
   surface->grabFramebuffer();
   surface->makeCurrent();
@@ -270,6 +267,24 @@ TEST_F(WindGraph3DTest, TheFramebufferStaysOpaque)
   surface->doneCurrent();
 }
 
+// The sheet tells its views nothing: a change shows when the window is next painted, which
+// renders the surface again.
+TEST_F(WindGraph3DTest, PaintingTheWindowShowsTheSheetAsItIsNow)
+{
+  auto sheet = SheetWith(nullptr);
+  Open(sheet);
+  const QPoint surfaceCentre = view->Surface()->geometry().center();
+  auto shownCentre = [this, surfaceCentre] {
+    return view->screen()->grabWindow(view->winId()).toImage().pixel(surfaceCentre);
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return IsWhite(shownCentre()); }));
+
+  sheet->Data.Store(1, 1, DefaultBox());
+  sheet->Calcul();
+  view->repaint();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return IsPaleYellow(shownCentre()); })) << std::hex << shownCentre();
+}
+
 TEST_F(WindGraph3DTest, AnEmptySheetShowsWhite)
 {
   Open(SheetWith(nullptr));
@@ -280,7 +295,7 @@ TEST_F(WindGraph3DTest, AnEmptySheetShowsWhite)
 
 TEST_F(WindGraph3DTest, DraggingTurnsThePicture)
 {
-  Open(SheetWith(CalculatedDefaultBox()));
+  Open(SheetWith(DefaultBox()));
   const QImage before = Picture();
   QWidget* surface = view->Surface();
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), surface->mapToGlobal(QPointF(100, 100)),
@@ -304,7 +319,7 @@ TEST_F(WindGraph3DTest, DraggingTurnsThePicture)
 
 TEST_F(WindGraph3DTest, ResizingForgetsThePans)
 {
-  Open(SheetWith(CalculatedDefaultBox()));
+  Open(SheetWith(DefaultBox()));
   const QSize size = view->size();
   const QImage fitted = Picture();
   QTest::mouseClick(view->droite(), Qt::LeftButton);
