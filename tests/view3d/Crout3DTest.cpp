@@ -1,9 +1,11 @@
 #include "view3d/Crout3D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
-#include <string>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
