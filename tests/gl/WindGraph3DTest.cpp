@@ -188,6 +188,7 @@ TEST_F(WindGraph3DTest, TwoViewsOnOneSheetKeepTheirOwnTurnsAndPans)
   Open(sheet);
   QPointer<WindGraph3D> second = WindGraph3D::Open(sheet);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+  EXPECT_EQ(second->geometry(), view->geometry()) << "every view opens at the saved frame";
   const QImage fitted = second->Surface()->grabFramebuffer();
 
   QTest::mouseClick(view->rotYplus(), Qt::LeftButton);
@@ -200,7 +201,15 @@ TEST_F(WindGraph3DTest, TwoViewsOnOneSheetKeepTheirOwnTurnsAndPans)
   view->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(second->Surface()->grabFramebuffer(), fitted);
+
+  // The view closed last sets where the next one opens.
+  second->move(second->pos() + QPoint(30, 20));
+  QCoreApplication::processEvents();
+  const QRect last = second->geometry();
+  ASSERT_NE(last.x(), PrefGraph3DLeft) << "the first view stored another frame";
   second->close();
+  EXPECT_EQ(PrefGraph3DLeft, last.x());
+  EXPECT_EQ(PrefGraph3DTop, last.y());
 }
 
 TEST_F(WindGraph3DTest, EnablesTheCloseItemOfTheMenuBar)
