@@ -4,28 +4,9 @@
 
 namespace Module1 {
 
-namespace {
-// Text order, bounds included. Every bound is one character, and so is nearly every
-// text the formula engine asks about: that case compares the bytes, unsigned, as text
-// order does.
-bool Between(std::string_view c, std::string_view low, std::string_view high)
+bool BetweenInTextOrder(std::string_view c, std::string_view low, std::string_view high)
 {
-  if (c.size() == 1 && low.size() == 1 && high.size() == 1) {
-    const auto ch = static_cast<unsigned char>(c[0]);
-    return ch >= static_cast<unsigned char>(low[0]) && ch <= static_cast<unsigned char>(high[0]);
-  }
-  return c >= low && c <= high;
-}
-} // namespace
-
-bool EstLettre(std::string_view c)
-{
-  return Between(c, "a", "z") || Between(c, "A", "Z");
-}
-
-bool EstChiffre(std::string_view c)
-{
-  return Between(c, "0", "9");
+  return c >= low && c <= high; // char_traits compares the bytes unsigned, as text order does
 }
 
 bool NormaliseNombre(std::string& s)
