@@ -230,13 +230,18 @@ TEST_F(Calcul, DependentsOfAFailedCellFail)
 
 TEST_F(Calcul, TextCellsAndEmptySheets)
 {
-  auto label = MakeLabel("titre");
-  label->bCalcul = false;
-  sheet->Data.Store(1, 1, label);
-  Put(1, 2, "=A1+A9+1"); // a label and an empty slot read as 0
+  // Text cells keep their flags whatever they are: a label read from a document (not
+  // calculated) and a new one (calculated from birth).
+  auto read = MakeLabel("titre");
+  read->bCalcul = false;
+  sheet->Data.Store(1, 1, read);
+  auto fresh = MakeLabel("neuf");
+  sheet->Data.Store(2, 1, fresh);
+  Put(1, 2, "=A1+A2+A9+1"); // labels and an empty slot read as 0
   sheet->Calcul();
-  EXPECT_FALSE(label->bCalcul);
-  EXPECT_FALSE(label->bError);
+  sheet->CalculCell(2, 1);
+  EXPECT_FALSE(read->bCalcul || read->bError);
+  EXPECT_TRUE(fresh->bCalcul && !fresh->bError);
   EXPECT_EQ(At(1, 2), (State{true, false, 1}));
 
   CTableau unsized;
