@@ -117,11 +117,9 @@ TEST_F(Calcul, CalculCellOnEachKindOfSlot)
     std::string text;
     State expected;
   };
-  const TextCase texts[] = {{"=5", {true, false, 5}},
-                            {"==5", Failed},
-                            {"=", {true, false, 0}},
-                            {"", {true, false, 0}},
-                            {"= 2*3", {true, false, 6}}};
+  // A text that fails after summing part of it (1 in =1+(2)3) still stores 0.
+  const TextCase texts[] = {{"=5", {true, false, 5}}, {"==5", Failed},        {"=1+(2)3", Failed},
+                            {"=", {true, false, 0}},  {"", {true, false, 0}}, {"= 2*3", {true, false, 6}}};
   for (const TextCase& t : texts) {
     Put(2, 1, t.text);
     sheet->CalculCell(2, 1);

@@ -76,6 +76,9 @@ TEST_F(Evaluator, Arithmetic)
       {"(-2)*3", -6},
       {"2*(-3)", -6},
       {"10-2-3", 5},
+      // A sum starts a new product, with its own sign and exponent.
+      {"8/2+2", 6},
+      {"-2*3", -6},
       {" 2 * 3 ", 6},
       {"- 3", -3},
       {"+4", 4},
@@ -102,11 +105,13 @@ TEST_F(Evaluator, Arithmetic)
 
 TEST_F(Evaluator, EmptyOperandsSignsAndBrackets)
 {
+  // A group ends the start of the expression as any operand does: in (2)*-3 the minus
+  // is an operator after an empty operand.
   const Case cases[] = {
       {"", 0},          {"   ", 0},         {"5+", 5},        {"5-", 5},          {"*3", 0},
       {"2*-3", -3},     {"2--3", -1},       {"5/", 0},        {"5*", 0},          {"(1+2", 3},
       {"1+2)", kFails}, {")", kFails},      {"(1)2", kFails}, {"(1)(2)", kFails}, {"2(3)", 3},
-      {"()", 0},        {"((2))*((3))", 6}, {"-(-(-2))", -2}, {"2*(3", 6},
+      {"()", 0},        {"((2))*((3))", 6}, {"-(-(-2))", -2}, {"2*(3", 6},        {"(2)*-3", -3},
   };
   for (const Case& c : cases)
     Check(c.text, c.expected);
