@@ -39,7 +39,7 @@ protected:
 
   void Check(const std::string& text, double expected, double tolerance = 0) const
   {
-    bool err = false;
+    bool err = true; // success must clear it
     const double value = sheet->EvalExpNum(text, err);
     if (expected == kFails) {
       EXPECT_TRUE(err) << "\"" << text << "\" gave " << value;
@@ -238,7 +238,7 @@ TEST_F(Evaluator, OperandsAlone)
   const OperandCase cases[] = {{"", 0},     {"-", 0},  {",", 0},      {"-1,5", -1.5},  {"+2", 2},
                                {"AA10", 7}, {"A1", 2}, {"A", kFails}, {"1-2", kFails}, {"=3", kFails}};
   for (const OperandCase& c : cases) {
-    bool err = false;
+    bool err = true;
     const double value = sheet->EvalBlocElem(c.text, err);
     EXPECT_EQ(err, c.expected == kFails) << c.text;
     if (!err) {
