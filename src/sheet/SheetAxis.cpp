@@ -11,7 +11,8 @@ SheetAxis::SheetAxis(std::int64_t size_, std::int64_t offset_, std::int64_t coun
 
 std::int64_t SheetAxis::IndexAt(std::int64_t p) const
 {
-  // Worked out in Double and truncated toward zero, as the platform's own grid did.
+  // Worked out in Double and truncated toward zero: a pixel left of column 1 gives 0 or
+  // less, one past the last column gives a column beyond the sheet, both reported as they are.
   const double index =
       (static_cast<double>(p) + static_cast<double>(offset)) / static_cast<double>(size) + 1.0;
   constexpr double kLimit = 4.0e18;
