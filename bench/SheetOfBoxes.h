@@ -11,14 +11,15 @@
 inline std::shared_ptr<CTableau> SheetOfBoxes(std::int64_t boxes)
 {
   auto sheet = std::make_shared<CTableau>();
-  sheet->InitTableau(200, 50, 20, 80);
+  sheet->InitTableau(CTableau::kNewSheetRows, CTableau::kNewSheetColumns, CTableau::kNewSheetRowHeight,
+                     CTableau::kNewSheetColumnWidth);
   const double values[] = {0, 0, 0, 0, 0, 0, 10, 7, 4};
   for (std::int64_t i = 0; i < boxes; ++i) {
     auto box = std::make_shared<CCelCube>();
     for (int k = 0; k < 9; ++k)
       box->SetValNum(values[k], k);
     box->bCalcul = true;
-    sheet->Data.Store(i / 50 + 1, i % 50 + 1, box);
+    sheet->Data.Store(i / CTableau::kNewSheetColumns + 1, i % CTableau::kNewSheetColumns + 1, box);
   }
   return sheet;
 }

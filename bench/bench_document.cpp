@@ -1,5 +1,5 @@
 // Saving and reading a full 200 x 50 document of 10,000 boxes whose nine parameters are
-// formulas (about 1.4 MB).
+// formulas (about 1.5 MB).
 #include "shapes/CCelCube.h"
 #include "sheet/CTableau.h"
 
@@ -14,9 +14,10 @@ namespace {
 std::shared_ptr<CTableau> FullSheetOfBoxes()
 {
   auto sheet = std::make_shared<CTableau>();
-  sheet->InitTableau(200, 50, 20, 80);
-  for (std::int64_t row = 1; row <= 200; ++row) {
-    for (std::int64_t column = 1; column <= 50; ++column) {
+  sheet->InitTableau(CTableau::kNewSheetRows, CTableau::kNewSheetColumns, CTableau::kNewSheetRowHeight,
+                     CTableau::kNewSheetColumnWidth);
+  for (std::int64_t row = 1; row <= sheet->NbRangees; ++row) {
+    for (std::int64_t column = 1; column <= sheet->NbColonnes; ++column) {
       auto box = std::make_shared<CCelCube>();
       for (std::int32_t i = 0; i < box->NbVal; ++i) {
         box->SetTEXT("=B" + std::to_string(row) + "*" + std::to_string(i + 1), i);

@@ -25,6 +25,13 @@ public:
   using ClickCellHandler = std::function<void(std::int64_t column, std::int64_t row)>;
   using GetCellHandler = std::function<void(std::shared_ptr<CCellule>, std::shared_ptr<CTableau>)>;
 
+  // The grid a new sheet window opens with; a document whose header cannot size a grid
+  // reads as this new sheet.
+  static constexpr std::int64_t kNewSheetRows = 200;
+  static constexpr std::int64_t kNewSheetColumns = 50;
+  static constexpr std::int64_t kNewSheetRowHeight = 20;
+  static constexpr std::int64_t kNewSheetColumnWidth = 80;
+
   std::int64_t NbColonnes = 0;
   std::int64_t NbRangees = 0;
   std::int64_t Xpos = 0; // sheet x shown at the control's left edge

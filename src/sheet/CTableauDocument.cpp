@@ -18,12 +18,6 @@ constexpr std::int64_t kMaxSlots = 1'000'000;
 constexpr std::uint64_t kMinSlotBytes = 4;
 constexpr int kDamagedDocument = 3;
 
-// What a new sheet window starts with, and what a header too damaged to read gives.
-constexpr std::int64_t kNewRows = 200;
-constexpr std::int64_t kNewColumns = 50;
-constexpr std::int64_t kNewRowHeight = 20;
-constexpr std::int64_t kNewColumnWidth = 80;
-
 struct Header
 {
   std::int32_t rows = 0;
@@ -101,7 +95,7 @@ bool CTableau::ReadTableau(std::istream& in)
   DocumentReader reader(in);
   Header header;
   if (!ReadHeader(reader, header)) {
-    InitTableau(kNewRows, kNewColumns, kNewRowHeight, kNewColumnWidth);
+    InitTableau(kNewSheetRows, kNewSheetColumns, kNewSheetRowHeight, kNewSheetColumnWidth);
     Module1::MsgErreur(kDamagedDocument);
     return false;
   }

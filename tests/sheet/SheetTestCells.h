@@ -53,10 +53,11 @@ inline std::shared_ptr<CCelText> MakeLabel(const std::string& label)
   return cell;
 }
 
-// A new document's sheet: 200 rows of 20 pixels, 50 columns of 80 pixels.
-inline std::shared_ptr<CTableau> MakeSheet(std::int64_t rows = 200, std::int64_t columns = 50)
+// A new document's sheet (200 rows of 20 pixels, 50 columns of 80 pixels), or another size.
+inline std::shared_ptr<CTableau> MakeSheet(std::int64_t rows = CTableau::kNewSheetRows,
+                                           std::int64_t columns = CTableau::kNewSheetColumns)
 {
   auto sheet = std::make_shared<CTableau>();
-  sheet->InitTableau(rows, columns, 20, 80);
+  sheet->InitTableau(rows, columns, CTableau::kNewSheetRowHeight, CTableau::kNewSheetColumnWidth);
   return sheet;
 }
