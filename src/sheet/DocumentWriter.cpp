@@ -10,8 +10,23 @@ bool IsContinuationByte(char c)
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// Longest text a length byte can announce.
+constexpr std::size_t kMaxTextBytes = 255;
 // A UTF-8 character is at most four bytes long: a cut backs off at most three.
 constexpr std::size_t kMaxContinuationBytes = 3;
+
+// How many leading bytes of text a length byte can carry without splitting a character.
+std::size_t StoredLength(std::string_view text)
+{
+  if (text.size() <= kMaxTextBytes) return text.size();
+  // The cut falls before text[cut]; step back while that byte continues a character.
+  std::size_t cut = kMaxTextBytes;
+  while (cut > kMaxTextBytes - kMaxContinuationBytes && IsContinuationByte(text[cut]))
+    --cut;
+  // Not UTF-8 at all (a longer run of continuation bytes): nothing to keep whole.
+  if (IsContinuationByte(text[cut])) cut = kMaxTextBytes;
+  return cut;
+}
 
 } // namespace
 
@@ -42,18 +57,6 @@ bool DocumentWriter::WriteDouble(double value)
   for (int i = 0; i < 8; ++i)
     bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
   return Put(bytes, sizeof bytes);
-}
-
-std::size_t DocumentWriter::StoredLength(std::string_view text)
-{
-  if (text.size() <= kMaxTextBytes) return text.size();
-  // The cut falls before text[cut]; step back while that byte continues a character.
-  std::size_t cut = kMaxTextBytes;
-  while (cut > kMaxTextBytes - kMaxContinuationBytes && IsContinuationByte(text[cut]))
-    --cut;
-  // Not UTF-8 at all (a longer run of continuation bytes): nothing to keep whole.
-  if (IsContinuationByte(text[cut])) cut = kMaxTextBytes;
-  return cut;
 }
 
 bool DocumentWriter::WritePString(std::string_view text)

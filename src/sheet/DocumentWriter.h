@@ -12,9 +12,6 @@
 class DocumentWriter
 {
 public:
-  // Longest text a length byte can announce.
-  static constexpr std::size_t kMaxTextBytes = 255;
-
   explicit DocumentWriter(std::ostream& out) : out_(out), ok_(out.good() && out.rdbuf() != nullptr) {}
 
   bool WriteInt32(std::int32_t value);
@@ -30,8 +27,6 @@ public:
   {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
   }
-  // How many leading bytes of text a length byte can carry without splitting a character.
-  static std::size_t StoredLength(std::string_view text);
 
 private:
   bool Put(const char* bytes, std::size_t count);
