@@ -133,6 +133,31 @@ TEST_F(DocumentStreamTest, EveryCellClassComesBackAsSavedAndNotCalculated)
   }
 }
 
+TEST_F(DocumentStreamTest, ReadingStartsFromAFreshGridUnmodified)
+{
+  const std::string bytes = SavedBytes(*MixedSheet());
+  auto sheet = MakeSheet(10, 10);
+  sheet->Data.Store(1, 2, MakeLabel("ancien")); // a slot the document leaves empty
+  sheet->xCell = 7;
+  sheet->yCell = 9;
+  sheet->Xpos = 160;
+  sheet->Ypos = 60;
+  sheet->Xmini = -3.0;
+  sheet->Zmaxi = 8.0;
+  sheet->Modif = true;
+  std::istringstream in(bytes);
+  ASSERT_TRUE(sheet->ReadTableau(in));
+  EXPECT_FALSE(sheet->Data.At(1, 2));
+  EXPECT_EQ(sheet->xCell, 1);
+  EXPECT_EQ(sheet->yCell, 1);
+  EXPECT_EQ(sheet->Xpos, 0);
+  EXPECT_EQ(sheet->Ypos, 0);
+  EXPECT_EQ(sheet->Xmini, 0.0);
+  EXPECT_EQ(sheet->Zmaxi, 0.0);
+  EXPECT_FALSE(sheet->Modif);
+  EXPECT_EQ(SavedBytes(*sheet), bytes);
+}
+
 TEST_F(DocumentStreamTest, ACylinderAlwaysComesBackWithTwelveFacets)
 {
   auto sheet = MakeSheet(1, 2);
@@ -222,6 +247,14 @@ TEST_F(DocumentStreamTest, SavingClearsModifOnlyWhenEverythingWasWritten)
     std::ostream out(&disk);
     EXPECT_FALSE(sheet->SaveTableau(out)) << limit;
     EXPECT_TRUE(sheet->Modif) << limit;
+  }
+  {
+    // Every byte taken, but the flush at the end fails.
+    sheet->Modif = true;
+    FailingFlushStreamBuf disk;
+    std::ostream out(&disk);
+    EXPECT_FALSE(sheet->SaveTableau(out));
+    EXPECT_TRUE(sheet->Modif);
   }
   sheet->Modif = true;
   LimitedStreamBuf disk(bytes.size());

@@ -32,6 +32,14 @@ private:
   std::string bytes_;
 };
 
+// An output buffer that takes every byte but cannot pass them on when flushed, like a
+// disk that fills up once the buffered bytes go out.
+class FailingFlushStreamBuf : public std::stringbuf
+{
+protected:
+  int sync() override { return -1; }
+};
+
 // An input buffer that cannot seek, like a pipe: a reader cannot ask how much is left.
 class UnseekableStringBuf : public std::stringbuf
 {
