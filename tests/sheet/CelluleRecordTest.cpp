@@ -1,3 +1,4 @@
+#include "DocumentTestSupport.h"
 #include "sheet/CCellule.h"
 #include "sheet/DocumentReader.h"
 #include "sheet/DocumentWriter.h"
@@ -145,8 +146,7 @@ TEST(CelluleRecordTest, ARecordThatDoesNotFitTheCellChangesNothing)
 
   auto withInt32At = [&](std::size_t offset, std::int32_t value) {
     std::string bytes = good;
-    for (int i = 0; i < 4; ++i)
-      bytes[offset + i] = static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF);
+    PutInt32(bytes, offset, value);
     return bytes;
   };
   const struct

@@ -181,19 +181,19 @@ TEST_F(DocumentDamageTest, ARecordThatDoesNotFitItsCellEndsTheReading)
   {
     const char* name;
     std::string bytes;
-    bool boxRead;
+    bool boxRead, numberRead;
   } cases[] = {
-      {"repeated code of a larger cell", with(box + 4, Int32Bytes(40)), false},
-      {"repeated code of a smaller cell", with(box + 4, Int32Bytes(10)), false},
-      {"repeated code 0", with(box + 4, Int32Bytes(0)), false},
-      {"negative count", with(box + 8, Int32Bytes(-1)), false},
-      {"more parameters than the box holds", with(box + 8, Int32Bytes(11)), false},
-      {"a count near 2^31", with(box + 8, Int32Bytes(0x7FFFFFFF)), false},
-      {"unknown code", with(box, Int32Bytes(41)), false},
-      {"negative code", with(box, Int32Bytes(-30)), false},
-      {"a text longer than what is left", with(number + 13, std::string(1, '\xFF')), true},
-      {"a label longer than what is left", with(number + 12, std::string(1, '\xFF')), true},
-      {"no trailer", good.substr(0, good.size() - 20), true},
+      {"repeated code of a larger cell", with(box + 4, Int32Bytes(40)), false, false},
+      {"repeated code of a smaller cell", with(box + 4, Int32Bytes(10)), false, false},
+      {"repeated code 0", with(box + 4, Int32Bytes(0)), false, false},
+      {"negative count", with(box + 8, Int32Bytes(-1)), false, false},
+      {"more parameters than the box holds", with(box + 8, Int32Bytes(11)), false, false},
+      {"a count near 2^31", with(box + 8, Int32Bytes(0x7FFFFFFF)), false, false},
+      {"unknown code", with(box, Int32Bytes(41)), false, false},
+      {"negative code", with(box, Int32Bytes(-30)), false, false},
+      {"a text longer than what is left", with(number + 13, std::string(1, '\xFF')), true, false},
+      {"a label longer than what is left", with(number + 12, std::string(1, '\xFF')), true, false},
+      {"no trailer", good.substr(0, good.size() - 20), true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,8 +202,7 @@ TEST_F(DocumentDamageTest, ARecordThatDoesNotFitItsCellEndsTheReading)
     ASSERT_TRUE(read->Data.At(1, 1));
     EXPECT_EQ(read->Data.At(1, 1)->Nom, "début");
     EXPECT_EQ(read->Data.At(1, 2) != nullptr, c.boxRead);
-    const bool numberRead = std::string(c.name) == "no trailer";
-    EXPECT_EQ(read->Data.At(1, 3) != nullptr, numberRead);
+    EXPECT_EQ(read->Data.At(1, 3) != nullptr, c.numberRead);
     ExpectDefaultOptions(*read);
   }
 }

@@ -1,6 +1,6 @@
 // Replays the inputs the fuzz targets found (and a few hostile ones written by hand)
 // through the same checks as the targets.
-#include "../../fuzz/FuzzChecks.h"
+#include "FuzzChecks.h"
 
 #include <gtest/gtest.h>
 
