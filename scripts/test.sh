@@ -10,19 +10,26 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-
   -DCUBENOR_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
-# One X server for the whole run: parallel xvfb-run -a races for display numbers.
-display=""
-for n in $(seq 90 140); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=$n; break; fi
-done
-[[ -n "$display" ]] || { echo "No free X display number" >&2; exit 1; }
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$build/xvfb.log" 2>&1 &
+# One X server for the whole run. Xvfb picks a free display number itself and writes it
+# once it listens: picking a number here races with other runs, and a server that lost the
+# race would leave the tests talking to someone else's display.
+: >"$build/xvfb.display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$build/xvfb.display" \
+  >"$build/xvfb.log" 2>&1 &
 xvfb_pid=$!
 trap 'kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true' EXIT
+display=""
 for _ in $(seq 1 100); do
-  [[ -e /tmp/.X11-unix/X$display ]] && break
+  display=$(head -n1 "$build/xvfb.display")
+  [[ -n "$display" ]] && break
+  kill -0 $xvfb_pid 2>/dev/null || break
   sleep 0.1
 done
+if [[ -z "$display" ]]; then
+  echo "Xvfb did not start:" >&2
+  cat "$build/xvfb.log" >&2
+  exit 1
+fi
 export DISPLAY=":$display"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:suppressions=$root/tests/asan.supp"
