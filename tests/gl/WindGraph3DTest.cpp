@@ -126,6 +126,9 @@ TEST_F(WindGraph3DTest, OpensAtTheSavedFrameWithTheToolStripAtTheLeft)
     EXPECT_EQ(b.button->geometry(), b.frame);
     EXPECT_EQ(b.button->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(b.button->isVisible());
+    EXPECT_TRUE(b.button->text().isEmpty());
+    EXPECT_TRUE(b.button->icon().isNull());
+    EXPECT_EQ(b.button->arrowType(), Qt::NoArrow);
   }
   // The placard lies over the surface's first columns.
   const QObjectList& children = view->children();

@@ -95,19 +95,6 @@ void WindGraph3D::CreateControls()
   loupeplus_ = AddButton("loupeplus", 23, 7, 20, &View3DCore::loupeplus_Action);
   loupemoins_ = AddButton("loupemoins", 23, 28, 20, &View3DCore::loupemoins_Action);
 
-  // Symbols on the faces: arrows for the pans, the axis and direction of each turn, and the
-  // two zoom directions.
-  gauche_->setArrowType(Qt::LeftArrow);
-  droite_->setArrowType(Qt::RightArrow);
-  haut_->setArrowType(Qt::UpArrow);
-  bas_->setArrowType(Qt::DownArrow);
-  rotXmoins_->setText("X-");
-  rotXplus_->setText("X+");
-  rotYmoins_->setText("Y-");
-  rotYplus_->setText("Y+");
-  loupeplus_->setText("+");
-  loupemoins_->setText("-");
-
   surface_ = new Graph3DSurface(core_, this);
   surface_->setObjectName("Surface");
 
@@ -124,10 +111,8 @@ QToolButton* WindGraph3D::AddButton(const char* name, int left, int top, int siz
   auto* button = new QToolButton(rectangle1_);
   button->setObjectName(name);
   button->setGeometry(left, top, size, size);
+  // Blank faces: no caption and no icon.
   button->setFocusPolicy(Qt::NoFocus);
-  QFont font = button->font();
-  font.setPixelSize(9);
-  button->setFont(font);
   connect(button, &QToolButton::clicked, this, [this, action] { (core_.*action)(); });
   return button;
 }
