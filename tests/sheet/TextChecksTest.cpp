@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MessageSink.h"
+#include "platform/RecordingMessageSink.h"
 #include "sheet/TextChecks.h"
 
 namespace {
@@ -13,13 +13,6 @@ struct NormaliseCase
   std::string input;
   bool accepted;
   std::string output; // what the text reads afterwards
-};
-
-class RecordingMessageSink final : public MessageSink
-{
-public:
-  void ShowMessage(const std::string& utf8) override { shown.push_back(utf8); }
-  std::vector<std::string> shown;
 };
 
 } // namespace
@@ -105,6 +98,6 @@ TEST(TextChecks, MsgErreurShowsOneCodedMessage)
       ScopedMessageSink use(sink);
       Module1::MsgErreur(code);
     }
-    EXPECT_EQ(sink.shown, std::vector<std::string>{text}) << "code " << code;
+    EXPECT_EQ(sink.messages, std::vector<std::string>{text}) << "code " << code;
   }
 }

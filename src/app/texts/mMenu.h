@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Menu captions; looked up under "mMenu.<name>". The Cells menu, its new-shape items and
-// the Graphics item have no default here: the menu bar gives them their French captions.
+// the Graphics item have no default here: the menu bar is to give them French captions.
 #define CUBENOR_MMENU_TEXTS(X)                                                                               \
   X(mFichier, "Fichier")                                                                                     \
   X(mOuvrir, "Ouvrir...")                                                                                    \
