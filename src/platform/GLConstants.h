@@ -12,9 +12,6 @@ inline constexpr Enum POINTS = 0x0000;
 inline constexpr Enum LINES = 0x0001;
 inline constexpr Enum LINE_LOOP = 0x0002;
 inline constexpr Enum LINE_STRIP = 0x0003;
-inline constexpr Enum TRIANGLES = 0x0004;
-inline constexpr Enum TRIANGLE_STRIP = 0x0005;
-inline constexpr Enum TRIANGLE_FAN = 0x0006;
 inline constexpr Enum QUADS = 0x0007;
 inline constexpr Enum QUAD_STRIP = 0x0008;
 inline constexpr Enum POLYGON = 0x0009;
@@ -30,7 +27,6 @@ inline constexpr Enum TEXTURE_2D = 0x0DE1;
 inline constexpr Enum LIGHT0 = 0x4000;
 
 // Faces, blending, lights, matrices, buffers.
-inline constexpr Enum FRONT = 0x0404;
 inline constexpr Enum BACK = 0x0405;
 inline constexpr Enum SRC_ALPHA = 0x0302;
 inline constexpr Enum ONE_MINUS_SRC_ALPHA = 0x0303;

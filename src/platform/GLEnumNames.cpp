@@ -15,14 +15,11 @@ std::string Hex(unsigned int value)
 }
 
 // Every enumerant value of GLConstants.h is distinct, so one table names them all.
-constexpr std::array<std::pair<glc::Enum, std::string_view>, 28> kEnumNames{{
+constexpr std::array<std::pair<glc::Enum, std::string_view>, 24> kEnumNames{{
     {glc::POINTS, "GL_POINTS"},
     {glc::LINES, "GL_LINES"},
     {glc::LINE_LOOP, "GL_LINE_LOOP"},
     {glc::LINE_STRIP, "GL_LINE_STRIP"},
-    {glc::TRIANGLES, "GL_TRIANGLES"},
-    {glc::TRIANGLE_STRIP, "GL_TRIANGLE_STRIP"},
-    {glc::TRIANGLE_FAN, "GL_TRIANGLE_FAN"},
     {glc::QUADS, "GL_QUADS"},
     {glc::QUAD_STRIP, "GL_QUAD_STRIP"},
     {glc::POLYGON, "GL_POLYGON"},
@@ -34,7 +31,6 @@ constexpr std::array<std::pair<glc::Enum, std::string_view>, 28> kEnumNames{{
     {glc::BLEND, "GL_BLEND"},
     {glc::TEXTURE_2D, "GL_TEXTURE_2D"},
     {glc::LIGHT0, "GL_LIGHT0"},
-    {glc::FRONT, "GL_FRONT"},
     {glc::BACK, "GL_BACK"},
     {glc::SRC_ALPHA, "GL_SRC_ALPHA"},
     {glc::ONE_MINUS_SRC_ALPHA, "GL_ONE_MINUS_SRC_ALPHA"},

@@ -1,6 +1,7 @@
 #include "platform/GLSimulator.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/GLArgumentGuards.h"
 #include "platform/GLEnumNames.h"
@@ -63,33 +64,32 @@ Vec3 TransformNormal(const Matrix& m, const Vec3& n)
           scale * (cof[2][0] * n.x + cof[2][1] * n.y + cof[2][2] * n.z)};
 }
 
-// The fewest vertices that make one whole primitive, and the step of the ones after it.
+// The fewest vertices that make one whole primitive, and the step of the ones after it;
+// nothing for a mode the program never sends.
 struct Completeness
 {
   std::size_t first;
   std::size_t step;
 };
 
-Completeness CompletenessOf(glc::Enum mode)
+std::optional<Completeness> CompletenessOf(glc::Enum mode)
 {
   switch (mode) {
+  case glc::POINTS:
+    return Completeness{1, 1};
   case glc::LINES:
-    return {2, 2};
+    return Completeness{2, 2};
   case glc::LINE_STRIP:
   case glc::LINE_LOOP:
-    return {2, 1};
-  case glc::TRIANGLES:
-    return {3, 3};
-  case glc::TRIANGLE_STRIP:
-  case glc::TRIANGLE_FAN:
+    return Completeness{2, 1};
   case glc::POLYGON:
-    return {3, 1};
+    return Completeness{3, 1};
   case glc::QUADS:
-    return {4, 4};
+    return Completeness{4, 4};
   case glc::QUAD_STRIP:
-    return {4, 2};
+    return Completeness{4, 2};
   default:
-    return {1, 1};
+    return std::nullopt;
   }
 }
 
@@ -118,7 +118,7 @@ void GLSimulator::MultiplyCurrent(const Matrix& by)
 void GLSimulator::glBegin(glc::Enum mode)
 {
   if (RefuseInsideBeginEnd("glBegin")) return;
-  if (mode > glc::POLYGON) {
+  if (!CompletenessOf(mode)) {
     errors_.push_back("glBegin with an unknown mode " + GLEnumName(mode));
     return;
   }
@@ -127,14 +127,13 @@ void GLSimulator::glBegin(glc::Enum mode)
   primitive.mode = mode;
   primitive.pointSize = pointSize_;
   primitive.cullFaceEnabled = IsEnabled(glc::CULL_FACE);
-  primitive.cullFace = cullFace_;
   primitives_.push_back(std::move(primitive));
 }
 
 void GLSimulator::CheckComplete(const Primitive& primitive)
 {
   const std::size_t n = primitive.vertices.size();
-  const Completeness need = CompletenessOf(primitive.mode);
+  const Completeness need = *CompletenessOf(primitive.mode);
   if (n >= need.first && (n - need.first) % need.step == 0) return;
   errors_.push_back(GLEnumName(primitive.mode) + " with " + std::to_string(n) +
                     " vertices: not a whole number of primitives");
@@ -208,7 +207,7 @@ void GLSimulator::glDepthMask(bool flag)
 void GLSimulator::glCullFace(glc::Enum mode)
 {
   if (RefuseInsideBeginEnd("glCullFace")) return;
-  cullFace_ = mode;
+  if (mode != glc::BACK) errors_.push_back("glCullFace with an unknown face " + GLEnumName(mode));
 }
 
 void GLSimulator::glBlendFunc(glc::Enum, glc::Enum)
@@ -347,24 +346,6 @@ std::vector<GLSimulator::Face> GLSimulator::Faces() const
       faces.push_back(std::move(face));
     };
     switch (primitives_[p].mode) {
-    case glc::TRIANGLES:
-      for (std::size_t i = 0; i + 2 < n; i += 3)
-        add({i, i + 1, i + 2});
-      break;
-    case glc::TRIANGLE_STRIP:
-      // Every other triangle is turned round so that the whole strip keeps one winding.
-      for (std::size_t i = 0; i + 2 < n; ++i) {
-        if (i % 2 == 0) {
-          add({i, i + 1, i + 2});
-        } else {
-          add({i + 1, i, i + 2});
-        }
-      }
-      break;
-    case glc::TRIANGLE_FAN:
-      for (std::size_t i = 1; i + 1 < n; ++i)
-        add({0, i, i + 1});
-      break;
     case glc::QUADS:
       for (std::size_t i = 0; i + 3 < n; i += 4)
         add({i, i + 1, i + 2, i + 3});
@@ -474,9 +455,7 @@ bool GLSimulator::IsCulled(const Face& face) const
 {
   if (face.primitive >= primitives_.size()) return false;
   const Primitive& primitive = primitives_[face.primitive];
-  if (!primitive.cullFaceEnabled) return false;
-  const bool front = IsFrontFacing(face);
-  return primitive.cullFace == glc::BACK ? !front : primitive.cullFace == glc::FRONT && front;
+  return primitive.cullFaceEnabled && !IsFrontFacing(face);
 }
 
 bool GLSimulator::RepeatsFirstPoint(const Primitive& primitive)

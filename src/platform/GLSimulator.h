@@ -14,7 +14,8 @@
 // rasterises them, so tests can check winding, normals and culling.
 //
 // Like the real layer, it ignores a non-finite normal (the previous one stays) and a
-// glRotated with a zero or non-finite axis or a non-finite angle.
+// glRotated with a zero or non-finite axis or a non-finite angle. It knows the primitive
+// modes and the culled face that the program uses, and reports any other as misuse.
 class GLSimulator final : public GLLayer
 {
 public:
@@ -47,10 +48,9 @@ public:
     glc::Enum mode = glc::POINTS;
     std::vector<Vertex> vertices;
     float pointSize = 1;
-    bool cullFaceEnabled = false;
-    glc::Enum cullFace = glc::BACK;
+    bool cullFaceEnabled = false; // back faces culled
   };
-  // One polygon as OpenGL rasterises it (a quad of a strip, a triangle of a fan ...).
+  // One polygon as OpenGL rasterises it (a quad of a strip or of GL_QUADS, a polygon).
   struct Face
   {
     std::size_t primitive = 0; // index into Primitives()
@@ -103,7 +103,8 @@ public:
 
   // Misuse that OpenGL would flag or silently ignore: glBegin inside glBegin, glEnd or a
   // matrix call out of place, a vertex outside glBegin/glEnd, a stack popped empty, a
-  // primitive left with vertices that make no whole polygon.
+  // primitive left with vertices that make no whole polygon; and modes the program never
+  // sends.
   const std::vector<std::string>& Errors() const { return errors_; }
   bool InsideBeginEnd() const { return inside_; }
 
@@ -125,7 +126,7 @@ public:
   // face. When a vertex lies behind the eye (clipped away), the eye-space test stands in:
   // the face turns its Newell normal towards the viewer at the eye origin.
   static bool IsFrontFacing(const Face& face);
-  // Whether the culling state in force for the face's primitive discards it.
+  // Whether back-face culling was on when the face's primitive was sent and discards it.
   bool IsCulled(const Face& face) const;
   // Whether a line primitive comes back to its first point with its last vertex.
   static bool RepeatsFirstPoint(const Primitive& primitive);
@@ -146,7 +147,6 @@ private:
   float pointSize_ = 1;
   std::set<glc::Enum> enabled_;
   bool depthMask_ = true;
-  glc::Enum cullFace_ = glc::BACK;
   std::array<float, 4> clearColor_{0, 0, 0, 0};
 
   bool inside_ = false;

@@ -45,9 +45,6 @@ TEST(GLSimulator, AssemblesFacesInTheOrderOpenGLRasterisesThem)
   const Case cases[] = {
       {glc::QUADS, 8, {{0, 1, 2, 3}, {4, 5, 6, 7}}},
       {glc::QUAD_STRIP, 6, {{0, 1, 3, 2}, {2, 3, 5, 4}}},
-      {glc::TRIANGLES, 6, {{0, 1, 2}, {3, 4, 5}}},
-      {glc::TRIANGLE_STRIP, 5, {{0, 1, 2}, {2, 1, 3}, {2, 3, 4}}},
-      {glc::TRIANGLE_FAN, 5, {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}}},
       {glc::POLYGON, 5, {{0, 1, 2, 3, 4}}},
       {glc::LINE_LOOP, 4, {}},
       {glc::POINTS, 3, {}},
@@ -170,7 +167,7 @@ TEST(GLSimulator, NormalsTurnWithTheSurface)
   // A rotation about a tilted axis: the normal must turn exactly as the surface does.
   GLSimulator gl;
   gl.glRotated(37, 1, 2, 3);
-  gl.glBegin(glc::TRIANGLES);
+  gl.glBegin(glc::POLYGON);
   gl.glNormal3d(0, 0, 1);
   gl.glVertex3d(0, 0, 0);
   gl.glVertex3d(1, 0, 0);
@@ -245,7 +242,7 @@ TEST(GLSimulator, CullingFollowsTheStateWhenThePrimitiveWasSent)
 {
   GLSimulator gl;
   const auto sendBackFace = [&gl] {
-    gl.glBegin(glc::TRIANGLES);
+    gl.glBegin(glc::POLYGON);
     gl.glVertex3d(0, 0, -1);
     gl.glVertex3d(0, 1, -1);
     gl.glVertex3d(1, 0, -1);
@@ -254,13 +251,10 @@ TEST(GLSimulator, CullingFollowsTheStateWhenThePrimitiveWasSent)
   sendBackFace();
   gl.glEnable(glc::CULL_FACE);
   sendBackFace();
-  gl.glCullFace(glc::FRONT);
-  sendBackFace();
   const auto faces = gl.Faces();
-  ASSERT_EQ(faces.size(), 3u);
+  ASSERT_EQ(faces.size(), 2u);
   EXPECT_FALSE(gl.IsCulled(faces[0])); // culling still off
   EXPECT_TRUE(gl.IsCulled(faces[1]));
-  EXPECT_FALSE(gl.IsCulled(faces[2])); // front faces culled now
 }
 
 TEST(GLSimulator, LinesAndPoints)
@@ -336,6 +330,10 @@ TEST(GLSimulator, ReportsMisuse)
          gl.glEnd();
        },
        "GL_QUAD_STRIP with 5 vertices: not a whole number of primitives"},
+      // OpenGL's triangle modes and front-face culling, which the program never uses.
+      {"triangles", [](GLSimulator& gl) { gl.glBegin(0x0004); }, "glBegin with an unknown mode 0x4"},
+      {"front faces", [](GLSimulator& gl) { gl.glCullFace(0x0404); },
+       "glCullFace with an unknown face 0x404"},
   };
   for (const Case& c : cases) {
     GLSimulator gl;
