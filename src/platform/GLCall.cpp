@@ -33,17 +33,12 @@ struct ArgNumber
 
 } // namespace
 
-std::string GLArgText(const GLArg& arg)
-{
-  return std::visit(ArgText{}, arg);
-}
-
 std::string GLCall::Text() const
 {
   std::string text = name + "(";
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i > 0) text += ", ";
-    text += GLArgText(args[i]);
+    text += std::visit(ArgText{}, args[i]);
   }
   return text + ")";
 }

@@ -35,5 +35,3 @@ struct GLCall
 
   friend bool operator==(const GLCall&, const GLCall&) = default;
 };
-
-std::string GLArgText(const GLArg& arg);

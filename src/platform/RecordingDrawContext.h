@@ -1,10 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/DrawContext.h"
-#include "platform/NumberFormat.h"
 
 // A drawing context that keeps every call as a line of text, for tests:
 //   "DrawLine(0, 0, 399, 0)", "DrawText(\"erreur\", 20, 15)", "SetPenSize(3)", ...
