@@ -14,7 +14,7 @@ out="$root/fuzz-out"
 bash "$root/scripts/setup.sh" clang-14 libclang-rt-14-dev
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCUBENOR_SANITIZE=ON -DCUBENOR_BUILD_FUZZ=ON -DCUBENOR_BUILD_TESTS=OFF -DCUBENOR_BUILD_BENCH=OFF >/dev/null
 targets=()
 if [[ $# -gt 0 ]]; then
