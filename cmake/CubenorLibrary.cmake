@@ -24,7 +24,8 @@ endfunction()
 
 # cubenor_test(NAME DIR [ENV k=v ...] DEPS ...)
 # One GoogleTest executable per test folder; test cases are discovered when CTest runs,
-# so a test main that needs a display never runs at build time.
+# so a test main that needs a display never runs at build time. A test that hangs (a modal
+# box that never shows, say) fails after two minutes instead of holding up the whole run.
 function(cubenor_test name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;ENV;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -35,8 +36,16 @@ function(cubenor_test name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_compile_definitions(${name} PRIVATE CUBENOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  # Empty property values would shift the name/value pairs: pass only those that are set.
+  set(properties TIMEOUT 120)
+  if(ARG_ENV)
+    list(APPEND properties ENVIRONMENT "${ARG_ENV}")
+  endif()
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${ARG_ENV}" LABELS "${ARG_LABELS}")
+    PROPERTIES ${properties})
 endfunction()
