@@ -34,7 +34,7 @@ inline std::string CheckDocument(std::string_view bytes)
   ScopedMessageSink use(messages);
   std::istringstream in{std::string(bytes)};
   CTableau sheet;
-  const bool whole = sheet.ReadTableau(in);
+  const bool whole = sheet.ReadTableau(in, CellFactory::AllCells());
   if (messages.count != (whole ? 0 : 1)) return "the damaged-document message was not shown exactly once";
   // A damaged document that kept no cell is an empty grid: nothing more to check, and
   // skipping it keeps the new 200 x 50 sheet of a refused header from slowing the search.
@@ -46,7 +46,7 @@ inline std::string CheckDocument(std::string_view bytes)
   if (!sheet.SaveTableau(saved)) return "a sheet read from a document cannot be saved";
   std::istringstream again(saved.str());
   CTableau copy;
-  if (!copy.ReadTableau(again) || messages.count != (whole ? 0 : 1))
+  if (!copy.ReadTableau(again, CellFactory::AllCells()) || messages.count != (whole ? 0 : 1))
     return "a saved sheet does not read back";
   std::ostringstream resaved;
   if (!copy.SaveTableau(resaved) || resaved.str() != saved.str())

@@ -8,7 +8,7 @@
 #include "shapes/ShapeDefaults.h"
 #include "shapes/ShapeIcon.h"
 #include "shapes/ShapePlacement.h"
-#include "view3d/Transfo3D.h"
+#include "math3d/Transfo3D.h"
 
 namespace {
 // Default texts and labels: centre, orientation, then dimensions.

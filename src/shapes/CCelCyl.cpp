@@ -10,8 +10,8 @@
 #include "shapes/ShapeDefaults.h"
 #include "shapes/ShapeIcon.h"
 #include "shapes/ShapePlacement.h"
-#include "view3d/Transfo3D.h"
-#include "view3d/TruncateToInteger.h"
+#include "math3d/Transfo3D.h"
+#include "math3d/TruncateToInteger.h"
 
 namespace {
 // Default texts and labels: centre, orientation, then dimensions.
@@ -25,6 +25,10 @@ constexpr ShapeDefaults::Parameter kParameters[] = {
 constexpr ShapeIcon::Segment kIconLines[] = {
     {3, 15, 6, 18}, {6, 18, 12, 18}, {12, 18, 15, 15}, {3, 5, 3, 15}, {15, 5, 15, 15},
 };
+
+constexpr std::int32_t kParameterCount = 9;
+constexpr std::size_t kFacets = 8;
+constexpr double kFacetsRead = 12.0;
 
 // Scene points of the top and bottom rings, kept from one draw to the next so that a
 // sheet of cylinders does not allocate at every frame. Only the UI thread draws.
@@ -127,4 +131,13 @@ void CCelCyl::Draw3D(std::int64_t AffContour, std::int64_t AffSurface)
     SendRim(gl, topRing, count);
     SendRim(gl, bottomRing, count);
   }
+}
+
+bool CCelCyl::Read(DocumentReader& in)
+{
+  if (!CCellule::Read(in)) return false;
+  NbVal = kParameterCount;
+  Text[kFacets] = "12";
+  ValNum[kFacets] = kFacetsRead;
+  return true;
 }

@@ -21,4 +21,7 @@ public:
   // count is truncated toward zero, at most kMaxFacets; with fewer than one facet (NaN
   // included) nothing is sent.
   void Draw3D(std::int64_t AffContour, std::int64_t AffSurface) override;
+  // A cylinder always comes back with its nine parameters and its facet count at 12,
+  // whatever the record held.
+  bool Read(DocumentReader& in) override;
 };

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "sheet/CCellule.h"
-#include "view3d/Cpt3d.h"
+#include "math3d/Cpt3d.h"
 
 // What the three rectangle cells share: eight parameters (centre, turns about X, Y, Z
 // in degrees, length, width), their bounds and the way their rectangle is sent.

@@ -7,18 +7,26 @@
 #include "shapes/CCelPlanY.h"
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
-#include "sheet/CCelNum.h"
-#include "sheet/CCelText.h"
+#include "sheet/CellMaker.h"
 
 namespace CellFactory {
+
+namespace {
+
+class EveryCellClass final : public CellMaker
+{
+public:
+  std::shared_ptr<CCellule> MakeCell(std::int64_t typeCode) const override { return CreateCell(typeCode); }
+};
+
+} // namespace
 
 std::shared_ptr<CCellule> CreateCell(std::int64_t typeCode)
 {
   switch (typeCode) {
   case TypeCellule::Texte:
-    return std::make_shared<CCelText>();
   case TypeCellule::Nombre:
-    return std::make_shared<CCelNum>();
+    return TextAndNumberCells().MakeCell(typeCode);
   case TypeCellule::Point:
     return std::make_shared<CCelPt>();
   case TypeCellule::Ligne:
@@ -36,6 +44,12 @@ std::shared_ptr<CCellule> CreateCell(std::int64_t typeCode)
   default:
     return nullptr;
   }
+}
+
+const CellMaker& AllCells()
+{
+  static const EveryCellClass maker;
+  return maker;
 }
 
 } // namespace CellFactory

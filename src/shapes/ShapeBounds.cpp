@@ -1,6 +1,6 @@
 #include "shapes/ShapeBounds.h"
 
-#include "view3d/ValeursMinMax.h"
+#include "math3d/ValeursMinMax.h"
 
 namespace ShapeBounds {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/GLLayer.h"
-#include "view3d/Cpt3d.h"
+#include "math3d/Cpt3d.h"
 
 class CCellule;
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/DrawContext.h"
-#include "view3d/Crout3D.h"
-#include "view3d/TruncateToInteger.h"
+#include "math3d/Crout3D.h"
+#include "math3d/TruncateToInteger.h"
 
 namespace {
 bool InRange(std::int64_t i, std::size_t size)

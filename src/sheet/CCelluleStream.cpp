@@ -5,15 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A cylinder always comes back with nine parameters, its facet count at 12.
-constexpr std::int32_t kCylinderParameters = 9;
-constexpr std::size_t kCylinderFacets = 8;
-constexpr double kCylinderFacetsRead = 12.0;
-
-} // namespace
-
 bool CCellule::Write(DocumentWriter& out) const
 {
   // Never more parameters than the arrays hold, and never a negative count: the record
@@ -55,10 +46,5 @@ bool CCellule::Read(DocumentReader& in)
   std::copy(values.begin(), values.end(), ValNum.begin());
   bCalcul = false;
   bError = false;
-  if (Type == TypeCellule::Cylindre && capacity > kCylinderFacets) {
-    NbVal = kCylinderParameters;
-    Text[kCylinderFacets] = "12";
-    ValNum[kCylinderFacets] = kCylinderFacetsRead;
-  }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "sheet/CCellule.h"
 #include "sheet/CellGrid.h"
 
+class CellMaker;
 class DrawContext;
 
 // The sheet: a grid of cells with one column width and one row height, the current
@@ -112,10 +113,11 @@ public:
   // Writes the whole document at the stream's position and flushes it. True only when
   // every byte went through; only then is the sheet no longer modified.
   bool SaveTableau(std::ostream& out);
-  // Rebuilds the sheet from the document at the stream's position. A damaged document shows
+  // Rebuilds the sheet from the document at the stream's position, each cell made by its type
+  // code through cells (a code it does not know damages the document). A damaged document shows
   // the coded message 3 once and returns false: the cells read whole so far stay, or, when
   // the header cannot size a grid, the sheet is a new 200 x 50 one. Nothing is recalculated.
-  bool ReadTableau(std::istream& in);
+  bool ReadTableau(std::istream& in, const CellMaker& cells);
 
 private:
   void RequestRepaint() const;

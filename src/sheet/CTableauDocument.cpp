@@ -1,6 +1,6 @@
 // The document stream of the sheet (CTableau::SaveTableau and CTableau::ReadTableau).
-#include "shapes/CellFactory.h"
 #include "sheet/CTableau.h"
+#include "sheet/CellMaker.h"
 #include "sheet/DocumentReader.h"
 #include "sheet/DocumentWriter.h"
 #include "sheet/TextChecks.h"
@@ -90,7 +90,7 @@ bool CTableau::SaveTableau(std::ostream& out)
   return true;
 }
 
-bool CTableau::ReadTableau(std::istream& in)
+bool CTableau::ReadTableau(std::istream& in, const CellMaker& cells)
 {
   DocumentReader reader(in);
   Header header;
@@ -107,7 +107,7 @@ bool CTableau::ReadTableau(std::istream& in)
       std::int32_t code = 0;
       if (!reader.ReadInt32(code)) break;
       if (code == TypeCellule::Vide) continue;
-      std::shared_ptr<CCellule> cell = CellFactory::CreateCell(code);
+      std::shared_ptr<CCellule> cell = cells.MakeCell(code);
       if (!cell) {
         reader.Fail();
         break;

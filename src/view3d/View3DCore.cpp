@@ -9,7 +9,7 @@
 #include "sheet/CCellule.h"
 #include "sheet/CTableau.h"
 #include "view3d/X3Core.h"
-#include "view3d/X3Light.h"
+#include "math3d/X3Light.h"
 #include "view3d/X3Surface.h"
 
 namespace {

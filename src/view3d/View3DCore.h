@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "view3d/X3Quaternion.h"
+#include "math3d/X3Quaternion.h"
 
 class CTableau;
 

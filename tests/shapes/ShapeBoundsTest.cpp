@@ -14,7 +14,7 @@
 #include "shapes/CCelPlanX.h"
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
-#include "view3d/ValeursMinMax.h"
+#include "math3d/ValeursMinMax.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "shapes/CellFactory.h"
 #include "sheet/CCelNum.h"
 #include "sheet/CCelText.h"
+#include "sheet/DocumentReader.h"
+#include "sheet/DocumentWriter.h"
 
 namespace {
 
@@ -121,5 +124,37 @@ TEST(ShapeCells, FactoryMakesEachCellByItsCode)
   EXPECT_EQ(CellFactory::CreateCell(2)->GetType(), 2);
   for (std::int64_t unknown : {0LL, 3LL, 12LL, 23LL, 31LL, 41LL, -30LL, 30LL + (1LL << 32)}) {
     EXPECT_EQ(CellFactory::CreateCell(unknown), nullptr) << unknown;
+  }
+}
+
+// Whatever facet count or parameter count its record holds, a cylinder reads back with
+// nine parameters and 12 facets; the other parameters come back as stored.
+TEST(ShapeCells, ACylinderReadsBackWithNineParametersAndTwelveFacets)
+{
+  const struct
+  {
+    std::int32_t count;
+    const char* facets;
+  } cases[] = {{9, "30"}, {8, "ignored"}, {9, "=A1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.facets);
+    CCelCyl saved;
+    saved.NbVal = c.count;
+    saved.Text[8] = c.facets;
+    saved.SetValNum(30.0, 8);
+    saved.Text[7] = "2";
+    std::ostringstream out;
+    DocumentWriter writer(out);
+    ASSERT_TRUE(saved.Write(writer));
+    ASSERT_TRUE(writer.Finish());
+
+    CCelCyl read;
+    std::istringstream in(out.str());
+    DocumentReader reader(in);
+    ASSERT_TRUE(read.Read(reader));
+    EXPECT_EQ(read.NbVal, 9);
+    EXPECT_EQ(read.Text[8], "12");
+    EXPECT_EQ(read.ValNum[8], 12.0);
+    EXPECT_EQ(read.Text[7], "2");
   }
 }

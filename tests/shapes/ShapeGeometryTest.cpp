@@ -20,8 +20,8 @@
 #include "shapes/CCelPlanY.h"
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
-#include "view3d/Transfo3D.h"
-#include "view3d/ValeursMinMax.h"
+#include "math3d/Transfo3D.h"
+#include "math3d/ValeursMinMax.h"
 
 namespace {
 

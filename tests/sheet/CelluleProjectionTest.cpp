@@ -8,7 +8,7 @@
 
 #include "platform/RecordingDrawContext.h"
 #include "sheet/CCellule.h"
-#include "view3d/Crout3D.h"
+#include "math3d/Crout3D.h"
 
 namespace {
 

@@ -114,29 +114,6 @@ TEST(CelluleRecordTest, ReadingFillsTheConstructedArraysAndLeavesTheCellNotCalcu
   EXPECT_EQ(read.Text.size(), 4u);
 }
 
-TEST(CelluleRecordTest, ACylinderComesBackWithNineParametersAndTwelveFacets)
-{
-  const struct
-  {
-    std::int32_t count;
-    const char* facets;
-  } cases[] = {{9, "30"}, {8, "ignored"}, {9, "=A1"}};
-  for (const auto& c : cases) {
-    LaidOutCell saved(TypeCellule::Cylindre, c.count, 10);
-    saved.Text[8] = c.facets;
-    saved.ValNum[8] = 30.0;
-    saved.Text[7] = "2";
-    LaidOutCell read(TypeCellule::Cylindre, 9, 10);
-    std::istringstream in(Record(saved));
-    DocumentReader reader(in);
-    ASSERT_TRUE(read.Read(reader));
-    EXPECT_EQ(read.NbVal, 9);
-    EXPECT_EQ(read.Text[8], "12");
-    EXPECT_EQ(read.ValNum[8], 12.0);
-    EXPECT_EQ(read.Text[7], "2");
-  }
-}
-
 TEST(CelluleRecordTest, ARecordThatDoesNotFitTheCellChangesNothing)
 {
   LaidOutCell saved(TypeCellule::Cube, 3, 4);

@@ -8,7 +8,7 @@
 #include "platform/RecordingDrawContext.h"
 #include "platform/RecordingGL.h"
 #include "sheet/CCellule.h"
-#include "view3d/ValeursMinMax.h"
+#include "math3d/ValeursMinMax.h"
 
 namespace {
 

@@ -11,8 +11,7 @@
 
 #include "platform/CurrentGL.h"
 #include "platform/RecordingGL.h"
-#include "shapes/CCelCube.h"
-#include "shapes/CCelPt.h"
+#include "math3d/ValeursMinMax.h"
 #include "sheet/CTableau.h"
 #include "view3d/X3Core.h"
 
@@ -21,15 +20,48 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// A box with its default parameters, given the values a calculation gives them.
+// A shape as the view sees it: bounds to add to the scene and one primitive to draw.
+class SceneCell : public CCellule
+{
+public:
+  SceneCell(glc::Enum primitive, double halfX, double halfY, double halfZ) : primitive_(primitive)
+  {
+    SetType(TypeCellule::Cube);
+    half_ = {halfX, halfY, halfZ};
+    bCalcul = true;
+  }
+
+  void ScanMinMax(ValeursMinMax& bounds) override
+  {
+    bounds.xMin = std::min(bounds.xMin, -half_[0]);
+    bounds.xMax = std::max(bounds.xMax, half_[0]);
+    bounds.yMin = std::min(bounds.yMin, -half_[1]);
+    bounds.yMax = std::max(bounds.yMax, half_[1]);
+    bounds.zMin = std::min(bounds.zMin, -half_[2]);
+    bounds.zMax = std::max(bounds.zMax, half_[2]);
+  }
+
+  void Draw3D(std::int64_t outlines, std::int64_t faces) override
+  {
+    GL().glBegin(primitive_);
+    GL().glVertex3d(static_cast<double>(outlines), static_cast<double>(faces), 0);
+    GL().glEnd();
+  }
+
+private:
+  glc::Enum primitive_;
+  std::array<double, 3> half_{};
+};
+
+// A box centred on the origin, drawn as quads.
 std::shared_ptr<CCellule> CalculatedBox(double length = 10, double width = 7, double thickness = 4)
 {
-  auto box = std::make_shared<CCelCube>();
-  const double values[] = {0, 0, 0, 0, 0, 0, length, width, thickness};
-  for (int i = 0; i < 9; ++i)
-    box->SetValNum(values[i], i);
-  box->bCalcul = true;
-  return box;
+  return std::make_shared<SceneCell>(glc::QUADS, length / 2, width / 2, thickness / 2);
+}
+
+std::shared_ptr<CCellule> Point()
+{
+  return std::make_shared<SceneCell>(glc::POINTS, 0, 0, 0);
 }
 
 std::shared_ptr<CTableau> NewSheet()
@@ -412,7 +444,7 @@ TEST_F(View3DCoreTest, RenderDrawsTheCellsRowByRow)
 {
   core.oTableau = NewSheet();
   CTableau& sheet = *core.oTableau;
-  auto point = std::make_shared<CCelPt>();
+  auto point = Point();
   auto box = CalculatedBox();
   sheet.Data.Store(2, 1, point);
   sheet.Data.Store(1, 2, box);
@@ -440,7 +472,7 @@ TEST_F(View3DCoreTest, PansAndZoomsGoOnRightAfterTheRendersSave)
 TEST_F(View3DCoreTest, NonFiniteBoundsDoNotBlankTheView)
 {
   core.oTableau = NewSheet();
-  auto box = CalculatedBox(kInf, 7, 4);
+  auto box = CalculatedBox(kInf, kInf, kInf);
   core.oTableau->Data.Store(1, 1, box);
   core.oTableau->ScanMinMax();
   ASSERT_FALSE(std::isfinite(core.oTableau->Xmaxi - core.oTableau->Xmini));

@@ -1,4 +1,4 @@
-#include "view3d/ElementaryMatrices.h"
+#include "math3d/ElementaryMatrices.h"
 
 #include <cmath>
 

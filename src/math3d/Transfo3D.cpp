@@ -1,8 +1,8 @@
-#include "view3d/Transfo3D.h"
+#include "math3d/Transfo3D.h"
 
 #include <cmath>
 
-#include "view3d/ElementaryMatrices.h"
+#include "math3d/ElementaryMatrices.h"
 
 namespace Transfo3D {
 

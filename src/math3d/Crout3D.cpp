@@ -1,11 +1,11 @@
-#include "view3d/Crout3D.h"
+#include "math3d/Crout3D.h"
 
 #include <cmath>
 #include <limits>
 
 #include "platform/DrawContext.h"
-#include "view3d/ElementaryMatrices.h"
-#include "view3d/TruncateToInteger.h"
+#include "math3d/ElementaryMatrices.h"
+#include "math3d/TruncateToInteger.h"
 
 namespace {
 

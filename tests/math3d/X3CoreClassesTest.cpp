@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "view3d/X3Light.h"
-#include "view3d/X3Quaternion.h"
+#include "math3d/X3Light.h"
+#include "math3d/X3Quaternion.h"
 
 using X3Core::X3Quaternion;
 

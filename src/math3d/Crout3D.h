@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "view3d/Cpt3d.h"
-#include "view3d/MatrixRoutines.h"
+#include "math3d/Cpt3d.h"
+#include "math3d/MatrixRoutines.h"
 
 class DrawContext;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view3d/X3Color.h"
-#include "view3d/X3Vector.h"
+#include "math3d/X3Color.h"
+#include "math3d/X3Vector.h"
 
 namespace X3Core {
 

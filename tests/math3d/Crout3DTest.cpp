@@ -1,4 +1,4 @@
-#include "view3d/Crout3D.h"
+#include "math3d/Crout3D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "view3d/X3Vector.h"
+#include "math3d/X3Vector.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "view3d/MatrixRoutines.h"
+#include "math3d/MatrixRoutines.h"
 
 #include <cmath>
 

@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include "platform/qt/QtMessageSink.h"
-#include "sheet/TextChecks.h"
 
 TEST(QtMessageSink, ShowsTheTextAloneWithOneOkButton)
 {
@@ -28,7 +27,7 @@ TEST(QtMessageSink, ShowsTheTextAloneWithOneOkButton)
   });
   QtMessageSink sink;
   ScopedMessageSink use(sink);
-  Module1::MsgErreur(2);
+  Messages().ShowMessage("L'enregistrement du fichier n'a pu se r\u00e9aliser.");
 
   EXPECT_EQ(text, QString::fromUtf8("L'enregistrement du fichier n'a pu se r\u00e9aliser."));
   EXPECT_EQ(title, QGuiApplication::applicationDisplayName());

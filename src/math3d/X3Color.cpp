@@ -1,4 +1,4 @@
-#include "view3d/X3Color.h"
+#include "math3d/X3Color.h"
 
 namespace X3Core {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "view3d/Transfo3D.h"
+#include "math3d/Transfo3D.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view3d/Cpt3d.h"
-#include "view3d/MatrixRoutines.h"
+#include "math3d/Cpt3d.h"
+#include "math3d/MatrixRoutines.h"
 
 // Places a shape in the scene: its position matrix (T * Rx * Ry * Rz) and its
 // rotation-only matrix, applied to local corners and normals. Angles are in degrees.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view3d/Cpt3d.h"
-#include "view3d/MatrixRoutines.h"
+#include "math3d/Cpt3d.h"
+#include "math3d/MatrixRoutines.h"
 
 // The translations and axis rotations that place shapes and views, written into a
 // caller's matrix (every element rewritten). Angles are in degrees; a turn is

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "view3d/Cpt3d.h"
-#include "view3d/MatrixRoutines.h"
-#include "view3d/ValeursMinMax.h"
+#include "math3d/Cpt3d.h"
+#include "math3d/MatrixRoutines.h"
+#include "math3d/ValeursMinMax.h"
 
 namespace {
 

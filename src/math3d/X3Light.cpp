@@ -1,4 +1,4 @@
-#include "view3d/X3Light.h"
+#include "math3d/X3Light.h"
 
 namespace X3Core {
 

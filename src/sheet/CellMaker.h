@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class CCellule;
+
+// Makes a new cell, with its class's defaults, for a type code read from a document or a
+// clipboard text; none for a code it does not know. The sheet knows its own text and number
+// cells only: whoever knows the shapes hands the reader a maker that knows them too.
+class CellMaker
+{
+public:
+  virtual ~CellMaker() = default;
+  virtual std::shared_ptr<CCellule> MakeCell(std::int64_t typeCode) const = 0;
+};
+
+// Text (1) and number (2) cells: what a sheet holds without shapes.
+class TextAndNumberCells final : public CellMaker
+{
+public:
+  std::shared_ptr<CCellule> MakeCell(std::int64_t typeCode) const override;
+};
