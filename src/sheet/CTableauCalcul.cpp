@@ -67,8 +67,9 @@ void CTableau::Calcul()
     bool started; // evaluated once already
   };
   std::vector<Waiting> stack;
-  std::vector<CCellule*> pendingReads;
-  FormulaEvaluator evaluator(*this, &pendingReads);
+  FormulaEvaluator::PendingReads pending;
+  std::vector<CCellule*>& pendingReads = pending.cells;
+  FormulaEvaluator evaluator(*this, &pending);
   auto begin = [&](CCellule* cell) {
     cell->bCalcul = true;
     cell->bError = true;
@@ -88,7 +89,7 @@ void CTableau::Calcul()
       }
       // Every cell it was waiting for is settled: calculate it.
       pendingReads.resize(top.firstRead);
-      evaluator.StopAtFirstPendingRead(!top.started);
+      pending.stopAtFirst = !top.started;
       top.started = true;
       const bool failed = evaluator.EvaluateParameters(*top.cell);
       if (pendingReads.size() > top.firstRead) {

@@ -113,8 +113,8 @@ std::int64_t Accumulate(std::int64_t value, std::int64_t base, std::int64_t digi
 
 } // namespace
 
-FormulaEvaluator::FormulaEvaluator(const CTableau& sheet, std::vector<CCellule*>* pendingReads)
-    : sheet_(sheet), pendingReads_(pendingReads)
+FormulaEvaluator::FormulaEvaluator(const CTableau& sheet, PendingReads* pending)
+    : sheet_(sheet), pending_(pending)
 {
 }
 
@@ -279,14 +279,14 @@ double FormulaEvaluator::LectureCellule(std::int64_t row, std::int64_t column, b
   }
   const std::shared_ptr<CCellule>& cell = sheet_.Data.At(row, column);
   if (!cell || cell->GetType() != TypeCellule::Nombre) return 0;
-  if (pendingReads_) {
+  if (pending_) {
     if (cell->bCalcul && cell->bError) { // under way: the reference closes a cycle
       err = true;
       return 0;
     }
     if (!cell->bCalcul && !cell->bError) {
-      pendingReads_->push_back(cell.get());
-      err = stopAtFirstPending_; // a failure ends the evaluation at once
+      pending_->cells.push_back(cell.get());
+      err = pending_->stopAtFirst; // a failure ends the evaluation at once
       return 0;
     }
   }
@@ -326,13 +326,13 @@ bool FormulaEvaluator::EvaluateParameters(CCellule& cell)
 {
   bool anyFailed = false;
   const std::int64_t count = std::min<std::int64_t>(cell.NbVal, static_cast<std::int64_t>(cell.Text.size()));
-  const std::size_t pendingBefore = pendingReads_ ? pendingReads_->size() : 0;
+  const std::size_t pendingBefore = pending_ ? pending_->cells.size() : 0;
   for (std::int64_t i = 0; i < count; ++i) {
     std::string_view text = cell.Text[static_cast<std::size_t>(i)];
     if (!text.empty() && text[0] == '=') text.remove_prefix(1);
     bool failed = false;
     const double value = EvalExpNum(text, failed);
-    if (stopAtFirstPending_ && pendingReads_->size() > pendingBefore) break;
+    if (pending_ && pending_->stopAtFirst && pending_->cells.size() > pendingBefore) break;
     cell.SetValNum(failed ? 0.0 : value, i);
     anyFailed = anyFailed || failed;
   }

@@ -18,14 +18,19 @@ class FormulaEvaluator
 public:
   static constexpr int kMaxNesting = 100;
 
-  // With pendingReads, a reference to a number cell not yet calculated is no failure: the
-  // cell is added to the list and reads as 0, so one pass finds every cell a text needs.
-  // A reference to a cell whose calculation is under way (see CTableau::Calcul) fails.
-  explicit FormulaEvaluator(const CTableau& sheet, std::vector<CCellule*>* pendingReads = nullptr);
+  // The number cells a text reads that are not yet calculated, as an evaluation finds them.
+  struct PendingReads
+  {
+    std::vector<CCellule*> cells;
+    // Whether the first such cell ends the evaluation, which finds the first cell needed
+    // without reading the rest of the texts.
+    bool stopAtFirst = false;
+  };
 
-  // With pendingReads: whether the first cell not yet calculated ends the evaluation, which
-  // finds the first cell needed without reading the rest of the texts.
-  void StopAtFirstPendingRead(bool stop) { stopAtFirstPending_ = stop; }
+  // With pending, a reference to a number cell not yet calculated is no failure: the cell
+  // is added to pending's list and reads as 0, so one pass finds every cell a text needs.
+  // A reference to a cell whose calculation is under way (see CTableau::Calcul) fails.
+  explicit FormulaEvaluator(const CTableau& sheet, PendingReads* pending = nullptr);
 
   double EvalExpNum(std::string_view s, bool& err);
   // One operand: a cell reference or a number text.
@@ -50,8 +55,7 @@ private:
   double Function(std::string_view call, int depth, bool& err);
 
   const CTableau& sheet_;
-  std::vector<CCellule*>* pendingReads_;
-  bool stopAtFirstPending_ = false;
+  PendingReads* pending_;
   std::string operand_; // the operand being gathered, reused to spare allocations
   std::string number_;
 };
