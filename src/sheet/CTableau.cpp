@@ -29,7 +29,7 @@ bool CTableau::Event_MouseDown(std::int64_t x, std::int64_t y)
   xCell = SheetAxis(LargColonnes, Xpos, NbColonnes).IndexAt(x);
   yCell = SheetAxis(HautRangees, Ypos, NbRangees).IndexAt(y);
   RequestRepaint();
-  if (ClickCell) ClickCell(xCell, yCell);
+  ClickCell(xCell, yCell);
   return false;
 }
 
@@ -73,7 +73,7 @@ void CTableau::PrecRangee()
 
 void CTableau::EditCell(std::int64_t column, std::int64_t row)
 {
-  if (!GetCell) return;
+  if (!GetCell.HasListeners()) return;
   // Empty when the sheet is not held by a shared_ptr (a sheet made on the stack in a test).
   std::shared_ptr<CTableau> self = weak_from_this().lock();
   const std::shared_ptr<CCellule>& cell = Data.At(row, column);
@@ -96,5 +96,5 @@ void CTableau::ScanMinMax()
 
 void CTableau::RequestRepaint() const
 {
-  if (RepaintRequested) RepaintRequested();
+  RepaintRequested();
 }

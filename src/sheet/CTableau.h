@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/Signal.h"
 #include "sheet/CCellule.h"
 #include "sheet/CellGrid.h"
 
@@ -23,9 +23,6 @@ class DrawContext;
 class CTableau : public std::enable_shared_from_this<CTableau>
 {
 public:
-  using ClickCellHandler = std::function<void(std::int64_t column, std::int64_t row)>;
-  using GetCellHandler = std::function<void(std::shared_ptr<CCellule>, std::shared_ptr<CTableau>)>;
-
   // The grid a new sheet window opens with; a document whose header cannot size a grid
   // reads as this new sheet.
   static constexpr std::int64_t kNewSheetRows = 200;
@@ -55,12 +52,18 @@ public:
   std::int64_t Width = 0;
   std::int64_t Height = 0;
 
-  // Raised by a click with the cell it falls in (column, row), which may lie beyond the grid.
-  ClickCellHandler ClickCell;
-  // Asks the platform to repaint the whole control.
-  std::function<void()> RepaintRequested;
-  // The characteristics palette's GetCell: a shape cell or none, and this sheet.
-  GetCellHandler GetCell;
+  // The sheet's events. A sheet outlives its window (3-D views and the characteristics
+  // palette keep it), so each listener keeps the Connection that Connect gives and the
+  // window drops its own when it closes.
+  //
+  // A click, with the cell it falls in (column, row), which may lie beyond the grid.
+  Signal<std::int64_t, std::int64_t> ClickCell;
+  // The sheet has changed in a way that shows: its window repaints the grid, its 3-D views
+  // render again.
+  Signal<> RepaintRequested;
+  // A cell was selected: the characteristics palette's GetCell, with a shape cell or none,
+  // and this sheet.
+  Signal<std::shared_ptr<CCellule>, std::shared_ptr<CTableau>> GetCell;
 
   // Sizes and empties the sheet: current cell (1, 1), no scrolling, not modified, bounds
   // and options reset. Counts outside [0, CellGrid's maximum] are brought within it.

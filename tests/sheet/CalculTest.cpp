@@ -43,7 +43,7 @@ protected:
   void SetUp() override
   {
     sheet = MakeSheet();
-    sheet->RepaintRequested = [this] { ++repaints; };
+    repaintConnection = sheet->RepaintRequested.Connect([this] { ++repaints; });
   }
 
   std::shared_ptr<CCellule> Put(std::int64_t row, std::int64_t column, const std::string& text)
@@ -61,6 +61,7 @@ protected:
 
   std::shared_ptr<CTableau> sheet;
   int repaints = 0;
+  Connection repaintConnection;
 };
 
 const State Failed{false, true, 0};

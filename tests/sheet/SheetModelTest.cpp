@@ -20,17 +20,21 @@ protected:
   void SetUp() override
   {
     sheet = MakeSheet();
-    sheet->ClickCell = [this](std::int64_t column, std::int64_t row) { clicks.push_back({column, row}); };
-    sheet->RepaintRequested = [this] { ++repaints; };
-    sheet->GetCell = [this](std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> owner) {
+    clickConnection =
+        sheet->ClickCell.Connect([this](std::int64_t column, std::int64_t row) { clicks.push_back({column, row}); });
+    repaintConnection = sheet->RepaintRequested.Connect([this] { ++repaints; });
+    getCellConnection = sheet->GetCell.Connect([this](std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> owner) {
       handed.emplace_back(std::move(cell), std::move(owner));
-    };
+    });
   }
 
   std::shared_ptr<CTableau> sheet;
   std::vector<Click> clicks;
   int repaints = 0;
   std::vector<std::pair<std::shared_ptr<CCellule>, std::shared_ptr<CTableau>>> handed;
+  Connection clickConnection;
+  Connection repaintConnection;
+  Connection getCellConnection;
 };
 
 } // namespace
@@ -257,6 +261,33 @@ TEST_F(SheetModel, EditCellHandsOnlyShapesToThePalette)
     EXPECT_EQ(handed[0].first, c.expected) << c.column << "," << c.row;
     EXPECT_EQ(handed[0].second, sheet);
   }
+}
+
+// A sheet outlives its window: once a listener has dropped its connection, clicks, repaints
+// and selections of the sheet reach it no more, while the other listeners still hear them.
+TEST_F(SheetModel, EventsReachOnlyListenersThatStillHoldTheirConnection)
+{
+  int windowRepaints = 0;
+  int windowClicks = 0;
+  {
+    Connection repaint = sheet->RepaintRequested.Connect([&] { ++windowRepaints; });
+    Connection click = sheet->ClickCell.Connect([&](std::int64_t, std::int64_t) { ++windowClicks; });
+    sheet->Calcul();
+    sheet->Event_MouseDown(5, 5);
+    EXPECT_EQ(windowRepaints, 2);
+    EXPECT_EQ(windowClicks, 1);
+  }
+  repaints = 0;
+  sheet->Calcul();
+  sheet->Event_MouseDown(5, 5);
+  EXPECT_EQ(windowRepaints, 2) << "the window's connections went with it";
+  EXPECT_EQ(windowClicks, 1);
+  EXPECT_EQ(repaints, 2) << "the other listener still hears the sheet";
+
+  getCellConnection.Disconnect();
+  handed.clear();
+  sheet->EditCell(1, 1);
+  EXPECT_TRUE(handed.empty());
 }
 
 TEST_F(SheetModel, ScanMinMaxAlwaysTakesInTheOrigin)

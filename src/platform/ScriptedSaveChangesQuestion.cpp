@@ -1,0 +1,10 @@
+#include "platform/ScriptedSaveChangesQuestion.h"
+
+std::string ScriptedSaveChangesQuestion::Ask()
+{
+  ++asked;
+  if (answers.empty()) return kCancel;
+  std::string answer = std::move(answers.front());
+  answers.pop_front();
+  return answer;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "platform/SaveChangesQuestion.h"
+
+// Answers the save question from a script, for tests: each question takes the next answer;
+// with none left the question answers "Cancel", as a dismissed question does.
+class ScriptedSaveChangesQuestion final : public SaveChangesQuestion
+{
+public:
+  std::string Ask() override;
+
+  std::deque<std::string> answers;
+  int asked = 0;
+};
