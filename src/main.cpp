@@ -1,23 +1,31 @@
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <optional>
+#include <string>
 
+#include "app/CApp.h"
+#include "app/texts/Module1Texts.h"
 #include "platform/MessageSink.h"
 #include "platform/qt/GLSurfaceSetup.h"
 #include "platform/qt/QtMessageSink.h"
+#include "platform/qt/QtPlatform.h"
 
 int main(int argc, char** argv)
 {
   ConfigureGLSurfaceDefaults();
-  QApplication app(argc, argv);
+  QApplication application(argc, argv);
   QApplication::setApplicationName("Cubenor");
   QApplication::setApplicationVersion("2.0.3");
   QtMessageSink messageBox;
   ScopedMessageSink showMessagesInABox(messageBox);
 
-  QMainWindow frame;
-  frame.setWindowTitle("Cubenor");
-  frame.setCentralWidget(new QMdiArea(&frame));
-  frame.showMaximized();
-  return app.exec();
+  QtPlatform platform({QString::fromUtf8("Sans titre"), QString::fromStdString(Module1::efEnregistrerModif()),
+                       QString::fromStdString(Module1::bEnregistrer()), QString::fromStdString(Module1::bAnnuler()),
+                       QString::fromStdString(Module1::bNePasEnregistrer())});
+  CApp app(platform.Services());
+  // A desktop hands over the document to open as the one argument (Exec=cubenor %f).
+  const QStringList arguments = QApplication::arguments();
+  std::optional<std::string> document;
+  if (arguments.size() > 1) document = arguments.at(1).toStdString();
+  app.Start(document);
+  return application.exec();
 }

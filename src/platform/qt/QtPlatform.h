@@ -12,10 +12,7 @@
 class QtPlatform
 {
 public:
-  QtPlatform(const QtSaveChangesQuestion::Texts& saveQuestionTexts, QWidget* dialogParent)
-      : saveQuestion(saveQuestionTexts, dialogParent)
-  {
-  }
+  explicit QtPlatform(const QtSaveChangesQuestion::Texts& saveQuestionTexts) : saveQuestion(saveQuestionTexts) {}
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 #include "platform/qt/QPainterDrawContext.h"
 
@@ -58,6 +59,10 @@ std::string QtSaveChangesQuestion::Ask()
 {
   // A showing that ends without a button answers Cancel, never an earlier question's answer.
   ButtonPressed = kCancel;
+  if (QWidget* front = QApplication::activeWindow(); front != nullptr && front != this) {
+    winId();
+    windowHandle()->setTransientParent(front->window()->windowHandle());
+  }
   save_->setFocus();
   exec();
   return ButtonPressed;

@@ -11,7 +11,8 @@ class QPushButton;
 // The save question as a modal dialog: a caution icon, the question, and three buttons in
 // one row ("don't save" at the left, "cancel" and "save" at the right). Return answers
 // "Save", Escape and the window manager's close answer "Cancel". The dialog is made once
-// and hidden between questions.
+// and hidden between questions; it belongs to no window, and stands over the active window
+// while it asks.
 class QtSaveChangesQuestion : public QDialog, public SaveChangesQuestion
 {
   Q_OBJECT

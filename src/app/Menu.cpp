@@ -1,0 +1,61 @@
+#include "app/Menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/MenuTable.h"
+
+Menu::Menu(QWidget* parent) : QMenuBar(parent)
+{
+  std::map<std::string, QMenu*, std::less<>> menus;
+  for (const MenuTable::Entry& entry : MenuTable::Entries()) {
+    const QString caption = QString::fromStdString(MenuTable::Caption(entry));
+    const std::string name(entry.name);
+    QMenu* parentMenu = entry.parent.empty() ? nullptr : menus.at(std::string(entry.parent));
+    QAction* action = nullptr;
+    switch (entry.kind) {
+    case MenuTable::Kind::Menu:
+    case MenuTable::Kind::Submenu: {
+      auto* menu = parentMenu != nullptr ? parentMenu->addMenu(caption) : addMenu(caption);
+      menu->setObjectName(QString::fromStdString(name));
+      connect(menu, &QMenu::aboutToShow, this, &Menu::AboutToShow);
+      menus[name] = menu;
+      action = menu->menuAction();
+      break;
+    }
+    case MenuTable::Kind::Separator:
+      action = parentMenu->addSeparator();
+      break;
+    case MenuTable::Kind::Item:
+    case MenuTable::Kind::Quit:
+    case MenuTable::Kind::About:
+      action = parentMenu->addAction(caption);
+      if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut.data(), entry.shortcut.size())));
+      if (entry.kind == MenuTable::Kind::Quit) action->setMenuRole(QAction::QuitRole);
+      if (entry.kind == MenuTable::Kind::About) action->setMenuRole(QAction::AboutRole);
+      connect(action, &QAction::triggered, this, [this, name] { emit Chosen(QString::fromStdString(name)); });
+      break;
+    }
+    action->setObjectName(QString::fromStdString(name));
+    items_[name] = action;
+  }
+}
+
+QAction* Menu::Item(std::string_view name) const
+{
+  const auto found = items_.find(name);
+  return found != items_.end() ? found->second : nullptr;
+}
+
+void Menu::SetEnabled(std::string_view itemName, bool enabled)
+{
+  if (QAction* action = Item(itemName)) action->setEnabled(enabled);
+}
+
+void Menu::DisableAllItems()
+{
+  for (const MenuTable::Entry& entry : MenuTable::Entries()) {
+    if (entry.kind == MenuTable::Kind::Menu || entry.kind == MenuTable::Kind::Quit) continue;
+    SetEnabled(entry.name, false);
+  }
+}

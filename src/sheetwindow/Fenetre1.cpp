@@ -1,0 +1,230 @@
+// The sheet window itself: its controls, opening, scrolling and closing.
+#include "sheetwindow/Fenetre1.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <algorithm>
+#include <limits>
+
+#include "app/prefs/WindowFramePrefs.h"
+#include "app/texts/TextFenetre.h"
+#include "dialogs/PaletteAccess.h"
+#include "dialogs/caracteristics.h"
+#include "platform/qt/SubWindowFrame.h"
+#include "sheet/CTableau.h"
+#include "sheetwindow/CTitreCol.h"
+#include "sheetwindow/CTitreRangees.h"
+#include "sheetwindow/SheetControl.h"
+#include "sheetwindow/SheetWindowLayout.h"
+#include "sheetwindow/ValidationCanvas.h"
+
+namespace {
+
+constexpr int kMinimumWidth = 300;
+constexpr int kMinimumHeight = 200;
+constexpr int kMaximumSide = 32000;
+constexpr int kLineStep = 10;
+constexpr int kEntryMaxLength = 100;
+
+// A scroll bar's values are ints: keep a sheet's 64-bit extents within them.
+int ToBarInt(std::int64_t value)
+{
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+Fenetre1* Fenetre1::Create(const WindowContext& context)
+{
+  auto* window = new Fenetre1(context);
+  QMdiSubWindow* sub = context.frame->addSubWindow(window);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  window->Event_Open();
+  sub->show();
+  return window;
+}
+
+Fenetre1::Fenetre1(const WindowContext& context) : context_(context), sheet_(std::make_shared<CTableau>())
+{
+  setWindowTitle(QString::fromStdString(TextFenetre::SansTitre()));
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
+  setMaximumSize(kMaximumSide, kMaximumSide);
+  resize(SheetWindowLayout::kDesignWidth, SheetWindowLayout::kDesignHeight);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAutoFillBackground(true);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, Qt::white);
+  setPalette(background);
+  CreateControls();
+  AddMenuHandlers();
+  PlaceControls();
+}
+
+Fenetre1::~Fenetre1() = default;
+
+QMdiSubWindow* Fenetre1::SubWindow() const
+{
+  return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+void Fenetre1::CreateControls()
+{
+  tableau_ = new SheetControl(sheet_, this);
+  clickConnection_ = sheet_->ClickCell.Connect(
+      [this](std::int64_t column, std::int64_t row) { Tableau_ClickCell(column, row); });
+  connect(tableau_, &SheetControl::WheelTurned, this,
+          [this](std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy) {
+            Tableau_MouseWheel(x, y, dx, dy);
+          });
+  repaintConnection_ = sheet_->RepaintRequested.Connect([this] { tableau_->repaint(); });
+  getCellConnection_ =
+      sheet_->GetCell.Connect([palettes = context_.palette](std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> sheet) {
+        if (caracteristics* palette = palettes->Palette()) palette->GetCell(std::move(cell), std::move(sheet));
+      });
+
+  scrollBarHori_ = new QScrollBar(Qt::Horizontal, this);
+  scrollBarHori_->setObjectName("ScrollBarHori");
+  scrollBarHori_->setTracking(false);
+  connect(scrollBarHori_, &QScrollBar::valueChanged, this, [this] { ScrollBarHori_ValueChanged(); });
+  scrollBarVert_ = new QScrollBar(Qt::Vertical, this);
+  scrollBarVert_->setObjectName("ScrollBarVert");
+  scrollBarVert_->setTracking(false);
+  connect(scrollBarVert_, &QScrollBar::valueChanged, this, [this] { ScrollBarVert_ValueChanged(); });
+
+  titreCol_ = new CTitreCol(this);
+  titreRangees_ = new CTitreRangees(this);
+
+  saisie_ = new QLineEdit(this);
+  saisie_->setObjectName("Saisie");
+  saisie_->setToolTip(QString::fromUtf8("Champ pour l'\u00e9dition du contenu d'une cellule texte ou num\u00e9rique. "
+                                        "Permet \u00e9galement de donner un nom \u00e0 une entit\u00e9 graphique."));
+  saisie_->installEventFilter(this);
+
+  validation_ = new ValidationCanvas(this);
+  connect(validation_, &ValidationCanvas::Pressed, this, [this](int x, int y) { Validation_MouseDown(x, y); });
+}
+
+void Fenetre1::PlaceControls()
+{
+  const auto rects = SheetWindowLayout::Place(width(), height());
+  QWidget* controls[SheetWindowLayout::kControls] = {tableau_, scrollBarHori_, scrollBarVert_, titreCol_,
+                                                     titreRangees_, saisie_,       validation_};
+  for (int i = 0; i < SheetWindowLayout::kControls; ++i) {
+    const SheetWindowLayout::Rect& r = rects[static_cast<std::size_t>(i)];
+    controls[i]->setGeometry(r.left, r.top, r.width, r.height);
+  }
+}
+
+void Fenetre1::resizeEvent(QResizeEvent* event)
+{
+  QWidget::resizeEvent(event);
+  PlaceControls();
+}
+
+void Fenetre1::Event_Open()
+{
+  SubWindowFrame{PrefFenetreLeft, PrefFenetreTop, PrefFenetreHeight, PrefFenetreWidth}.ApplyTo(*SubWindow(), *this);
+  // Applied at once: the scroll ranges below read the grid's size.
+  PlaceControls();
+  sheet_->InitTableau(CTableau::kNewSheetRows, CTableau::kNewSheetColumns, CTableau::kNewSheetRowHeight,
+                      CTableau::kNewSheetColumnWidth);
+  titreCol_->InitTitreCol(CTableau::kNewSheetColumns, CTableau::kNewSheetColumnWidth);
+  titreRangees_->InitTitreRangees(CTableau::kNewSheetRows, CTableau::kNewSheetRowHeight);
+  SetScrollRanges();
+  myFolderItem.reset();
+}
+
+void Fenetre1::SetScrollRanges()
+{
+  const std::int64_t contentWidth = sheet_->NbColonnes * sheet_->LargColonnes;
+  const std::int64_t contentHeight = sheet_->NbRangees * sheet_->HautRangees;
+  scrollBarHori_->setRange(0, std::max(0, ToBarInt(contentWidth - tableau_->width())));
+  scrollBarHori_->setPageStep(tableau_->width());
+  scrollBarHori_->setSingleStep(kLineStep);
+  scrollBarVert_->setRange(0, std::max(0, ToBarInt(contentHeight - tableau_->height())));
+  scrollBarVert_->setPageStep(tableau_->height());
+  scrollBarVert_->setSingleStep(kLineStep);
+}
+
+void Fenetre1::ScrollBarHori_ValueChanged()
+{
+  sheet_->Xpos = scrollBarHori_->value();
+  titreCol_->Xpos = scrollBarHori_->value();
+  tableau_->repaint();
+  titreCol_->repaint();
+}
+
+void Fenetre1::ScrollBarVert_ValueChanged()
+{
+  sheet_->Ypos = scrollBarVert_->value();
+  titreRangees_->Ypos = scrollBarVert_->value();
+  tableau_->repaint();
+  titreRangees_->repaint();
+}
+
+bool Fenetre1::Tableau_MouseWheel(std::int64_t, std::int64_t, std::int64_t, std::int64_t)
+{
+  return true;
+}
+
+bool Fenetre1::Event_KeyDown(const QString&)
+{
+  return false;
+}
+
+void Fenetre1::Event_Deactivate() {}
+
+bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched == saisie_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+      return Saisie_KeyDown("\r", false);
+    case Qt::Key_Enter:
+      return Saisie_KeyDown("\x03", false);
+    case Qt::Key_Tab:
+      return Saisie_KeyDown("\t", false);
+    case Qt::Key_Backtab:
+      return Saisie_KeyDown("\t", true);
+    default:
+      break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Fenetre1::StoreFrame() const
+{
+  if (QMdiSubWindow* sub = SubWindow()) {
+    const SubWindowFrame frame = SubWindowFrame::Of(*sub, *this);
+    PrefFenetreTop = frame.top;
+    PrefFenetreLeft = frame.left;
+    PrefFenetreHeight = frame.height;
+    PrefFenetreWidth = frame.width;
+  }
+}
+
+void Fenetre1::closeEvent(QCloseEvent* event)
+{
+  if (Event_CancelClose(false)) {
+    event->ignore();
+    return;
+  }
+  Event_Close();
+  event->accept();
+}
+
+void Fenetre1::Event_Close()
+{
+  StoreFrame();
+  clickConnection_.Disconnect();
+  repaintConnection_.Disconnect();
+  getCellConnection_.Disconnect();
+  if (caracteristics* palette = context_.palette->Palette()) palette->GetCell(nullptr, nullptr);
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "dialogs/WindowContext.h"
+#include "platform/Connection.h"
+#include "platform/MenuTarget.h"
+
+class CCellule;
+class CTableau;
+class CTitreCol;
+class CTitreRangees;
+class QLineEdit;
+class QMdiSubWindow;
+class QScrollBar;
+class SheetControl;
+class ValidationCanvas;
+
+// A document: one sheet in a window of the document frame, with its column and row header
+// strips, two scroll bars, the entry field and the validate square. The window owns its
+// sheet with whoever else keeps it (3-D views, the palette), and listens to it only while
+// it is open. It deletes itself when closed.
+class Fenetre1 : public QWidget, public MenuTarget
+{
+  Q_OBJECT
+
+public:
+  // Makes a window, adds it to the frame, opens it (frame, new empty sheet, strips, scroll
+  // ranges) and shows it.
+  static Fenetre1* Create(const WindowContext& context);
+  ~Fenetre1() override;
+
+  // The controls, by their names.
+  CTableau& Tableau() const { return *sheet_; }
+  const std::shared_ptr<CTableau>& Sheet() const { return sheet_; }
+  SheetControl* TableauControl() const { return tableau_; }
+  QScrollBar* ScrollBarHori() const { return scrollBarHori_; }
+  QScrollBar* ScrollBarVert() const { return scrollBarVert_; }
+  CTitreCol* TitreCol() const { return titreCol_; }
+  CTitreRangees* TitreRangees() const { return titreRangees_; }
+  QLineEdit* Saisie() const { return saisie_; }
+  ValidationCanvas* Validation() const { return validation_; }
+  QMdiSubWindow* SubWindow() const;
+
+  // The document's file: none for a new document.
+  std::optional<std::string> myFolderItem;
+  // The last point cell made by the new-point command.
+  std::shared_ptr<CCellule> myCellule;
+
+  // Scroll ranges from the sheet's size and the grid control's size, as on opening and after
+  // a document is read into the window.
+  void SetScrollRanges();
+
+  // Selection and entry.
+  void SelCellule(std::int64_t column, std::int64_t row);
+  void ValidEdit();
+  // key is the key as text: "\r" Return, "\x03" Enter, "\t" Tab (shift: Shift+Tab).
+  bool Saisie_KeyDown(const QString& key, bool shift);
+  bool Validation_MouseDown(std::int64_t x, std::int64_t y);
+  void Tableau_ClickCell(std::int64_t column, std::int64_t row);
+  bool Tableau_MouseWheel(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy);
+  void ScrollBarHori_ValueChanged();
+  void ScrollBarVert_ValueChanged();
+
+  // The window's events.
+  bool Event_KeyDown(const QString& key);
+  bool Event_CancelClose(bool appQuitting);
+  void Event_Close();
+  void Event_Deactivate();
+
+  // The menu bar.
+  const MenuHandlers& MenuCommands() const override { return handlers_; }
+  void Event_EnableMenuItems(MenuItemStates& items) override;
+  bool _FichierEnregistrer_Action();
+  bool _FichierEnregistrerSous_Action();
+  bool _OptionsGraphique_Action();
+  bool _CellulesNouveauPoint_Action();
+  bool _OptionsCalcul_Action();
+  bool _CellulesNouvelleLigne_Action();
+  bool _NouveauPlanenX_Action();
+  bool _NouveauPlanenY_Action();
+  bool _NouveauPlanenZ_Action();
+  bool _CellulesNouveauCube_Action();
+  bool _CellulesCopier_Action();
+  bool _CellulesColler_Action();
+  bool _CellulesEffacer_Action();
+  bool _CellulesCouper_Action();
+  bool _FichierFermer_Action();
+  bool _OptionsOptions_Action();
+  bool _CellulesNouveauCylindre_Action();
+
+  // Saving.
+  void EnregistreSous();
+  void Enregistre();
+
+  // The cell clipboard.
+  void CopieCellule();
+  void ColleCellule();
+  void EffaceCellule();
+
+  const WindowContext& Context() const { return context_; }
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  explicit Fenetre1(const WindowContext& context);
+  void CreateControls();
+  void AddMenuHandlers();
+  // Places the controls for the content size: each keeps its distance to its locked edges.
+  void PlaceControls();
+  void Event_Open();
+  void StoreFrame() const;
+
+  WindowContext context_;
+  std::shared_ptr<CTableau> sheet_;
+  SheetControl* tableau_ = nullptr;
+  QScrollBar* scrollBarHori_ = nullptr;
+  QScrollBar* scrollBarVert_ = nullptr;
+  CTitreCol* titreCol_ = nullptr;
+  CTitreRangees* titreRangees_ = nullptr;
+  QLineEdit* saisie_ = nullptr;
+  ValidationCanvas* validation_ = nullptr;
+  MenuHandlers handlers_;
+  // The window's listeners on its sheet, dropped when it closes.
+  Connection clickConnection_;
+  Connection repaintConnection_;
+  Connection getCellConnection_;
+};

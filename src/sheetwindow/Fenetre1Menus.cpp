@@ -1,0 +1,66 @@
+// The sheet window's part in the menu bar: what it answers, what it enables, and the
+// Calculate, Graphics, Options and Close commands.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "platform/MenuItemStates.h"
+#include "sheet/CTableau.h"
+#include "sheetwindow/Fenetre1.h"
+#include "view3d/qt/WindGraph3D.h"
+
+void Fenetre1::AddMenuHandlers()
+{
+  handlers_.Add("FichierEnregistrer", [this] { return _FichierEnregistrer_Action(); });
+  handlers_.Add("FichierEnregistrerSous", [this] { return _FichierEnregistrerSous_Action(); });
+  handlers_.Add("OptionsGraphique", [this] { return _OptionsGraphique_Action(); });
+  handlers_.Add("CellulesNouveauPoint", [this] { return _CellulesNouveauPoint_Action(); });
+  handlers_.Add("OptionsCalcul", [this] { return _OptionsCalcul_Action(); });
+  handlers_.Add("CellulesNouvelleLigne", [this] { return _CellulesNouvelleLigne_Action(); });
+  handlers_.Add("NouveauPlanenX", [this] { return _NouveauPlanenX_Action(); });
+  handlers_.Add("NouveauPlanenY", [this] { return _NouveauPlanenY_Action(); });
+  handlers_.Add("NouveauPlanenZ", [this] { return _NouveauPlanenZ_Action(); });
+  handlers_.Add("CellulesNouveauCube", [this] { return _CellulesNouveauCube_Action(); });
+  handlers_.Add("CellulesCopier", [this] { return _CellulesCopier_Action(); });
+  handlers_.Add("CellulesColler", [this] { return _CellulesColler_Action(); });
+  handlers_.Add("CellulesEffacer", [this] { return _CellulesEffacer_Action(); });
+  handlers_.Add("CellulesCouper", [this] { return _CellulesCouper_Action(); });
+  handlers_.Add("FichierFermer", [this] { return _FichierFermer_Action(); });
+  handlers_.Add("OptionsOptions", [this] { return _OptionsOptions_Action(); });
+  handlers_.Add("CellulesNouveauCylindre", [this] { return _CellulesNouveauCylindre_Action(); });
+}
+
+void Fenetre1::Event_EnableMenuItems(MenuItemStates& items)
+{
+  items.SetEnabled("FichierEnregistrer", sheet_->Modif);
+  items.SetEnabled("FichierEnregistrerSous", sheet_->Modif);
+  for (const char* name : {"FichierFermer", "CellulesNouveauPoint", "CellulesNouvelleLigne", "CellulesNouveauPlan",
+                           "NouveauPlanenX", "NouveauPlanenY", "NouveauPlanenZ", "CellulesNouveauCube",
+                           "CellulesNouveauCylindre", "OptionsGraphique", "OptionsCalcul", "OptionsOptions",
+                           "CellulesCouper", "CellulesCopier", "CellulesColler", "CellulesEffacer"}) {
+    items.SetEnabled(name, true);
+  }
+}
+
+bool Fenetre1::_OptionsCalcul_Action()
+{
+  sheet_->Calcul();
+  return true;
+}
+
+bool Fenetre1::_OptionsGraphique_Action()
+{
+  sheet_->ScanMinMax();
+  WindGraph3D::Open(sheet_, context_.frame);
+  return true;
+}
+
+bool Fenetre1::_OptionsOptions_Action()
+{
+  return true;
+}
+
+bool Fenetre1::_FichierFermer_Action()
+{
+  if (QWidget* sub = SubWindow()) sub->close();
+  return false;
+}
