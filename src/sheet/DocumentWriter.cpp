@@ -15,8 +15,9 @@ constexpr std::size_t kMaxTextBytes = 255;
 // A UTF-8 character is at most four bytes long: a cut backs off at most three.
 constexpr std::size_t kMaxContinuationBytes = 3;
 
-// How many leading bytes of text a length byte can carry without splitting a character.
-std::size_t StoredLength(std::string_view text)
+} // namespace
+
+std::size_t DocumentWriter::StoredLength(std::string_view text)
 {
   if (text.size() <= kMaxTextBytes) return text.size();
   // The cut falls before text[cut]; step back while that byte continues a character.
@@ -27,8 +28,6 @@ std::size_t StoredLength(std::string_view text)
   if (IsContinuationByte(text[cut])) cut = kMaxTextBytes;
   return cut;
 }
-
-} // namespace
 
 bool DocumentWriter::Put(const char* bytes, std::size_t count)
 {

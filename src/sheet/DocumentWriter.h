@@ -22,6 +22,11 @@ public:
   bool Finish();
   bool Ok() const { return ok_; }
 
+  // How many leading bytes of text a document keeps: all of it up to 255 bytes, else up to
+  // the last whole UTF-8 character within 255 bytes. Whatever else holds a text the sheet
+  // will save cuts it here too, so that what the sheet holds is what a save writes.
+  static std::size_t StoredLength(std::string_view text);
+
   // The low 32 bits: the document keeps no more of the sheet's 64-bit fields.
   static std::int32_t Low32(std::int64_t value)
   {
