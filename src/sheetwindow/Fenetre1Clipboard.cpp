@@ -1,11 +1,57 @@
-// The cell clipboard: copy, cut, paste and clear of the current cell.
+// The cell clipboard: copy, cut, paste and clear of the current cell, through the system
+// clipboard as text (see CellClipboardText). A current cell beyond the grid is left alone.
+#include "platform/Beeper.h"
+#include "platform/ClipboardText.h"
+#include "sheet/CTableau.h"
+#include "sheet/TextChecks.h"
+#include "sheetwindow/CellClipboardText.h"
 #include "sheetwindow/Fenetre1.h"
 
-void Fenetre1::CopieCellule() {}
+namespace {
 
-void Fenetre1::ColleCellule() {}
+constexpr std::int64_t kBadValueMessage = 1;
 
-void Fenetre1::EffaceCellule() {}
+bool HasCurrentCell(const CTableau& sheet)
+{
+  return sheet.Data.Contains(sheet.yCell, sheet.xCell);
+}
+
+} // namespace
+
+void Fenetre1::CopieCellule()
+{
+  if (!HasCurrentCell(*sheet_)) return;
+  // An empty cell leaves the clipboard to whatever it held.
+  if (const std::shared_ptr<CCellule>& cell = sheet_->Data.At(sheet_->yCell, sheet_->xCell))
+    context_.services.clipboard.SetText(CellClipboardText::Encode(*cell));
+}
+
+void Fenetre1::ColleCellule()
+{
+  if (!HasCurrentCell(*sheet_)) return;
+  const std::int64_t column = sheet_->xCell;
+  const std::int64_t row = sheet_->yCell;
+  std::shared_ptr<CCellule> cell = CellClipboardText::Decode(context_.services.clipboard.Text());
+  // Text that is no cell's would otherwise empty the cell, and nothing can undo that.
+  if (!cell) {
+    context_.services.beeper.Beep();
+    return;
+  }
+  sheet_->Data.Store(row, column, std::move(cell));
+  if (sheet_->CalculCell(row, column)) Module1::MsgErreur(kBadValueMessage);
+  SelCellule(column, row);
+  sheet_->Modif = true;
+  sheet_->RepaintRequested();
+}
+
+void Fenetre1::EffaceCellule()
+{
+  if (!HasCurrentCell(*sheet_)) return;
+  sheet_->Data.Store(sheet_->yCell, sheet_->xCell, nullptr);
+  SelCellule(sheet_->xCell, sheet_->yCell);
+  sheet_->Modif = true;
+  sheet_->RepaintRequested();
+}
 
 bool Fenetre1::_CellulesCopier_Action()
 {
