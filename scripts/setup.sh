@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libqt6opengl6-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
-  xvfb xauth fonts-dejavu-core locales
+  xvfb xauth xclip fonts-dejavu-core locales
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 # Extra packages asked for by the caller (the fuzzing script adds clang).
