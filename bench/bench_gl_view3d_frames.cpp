@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <memory>
 
 #include "SheetOfBoxes.h"
 #include "platform/qt/GLSurfaceSetup.h"
@@ -14,20 +13,8 @@
 
 namespace {
 
-void EnsureApplication()
-{
-  static int argc = 1;
-  static char name[] = "bench_gl_view3d_frames";
-  static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> app;
-  if (app) return;
-  ConfigureGLSurfaceDefaults();
-  app = std::make_unique<QApplication>(argc, argv);
-}
-
 void BM_WindowFrame(benchmark::State& state)
 {
-  EnsureApplication();
   WindGraph3D* view = WindGraph3D::Open(SheetOfBoxes(state.range(0)));
   Graph3DSurface* surface = view->Surface();
   int shown = 0;
@@ -55,3 +42,16 @@ BENCHMARK(BM_WindowFrame)
     ->UseRealTime();
 
 } // namespace
+
+// The application lives on main's stack: it must go before the exit handlers run, while the
+// platform plugin it was made with is still loaded.
+int main(int argc, char** argv)
+{
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ConfigureGLSurfaceDefaults();
+  QApplication app(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
