@@ -215,6 +215,34 @@ TEST_F(WindGraph3DTest, TwoViewsOnOneSheetKeepTheirOwnTurnsAndPans)
   EXPECT_EQ(PrefGraph3DTop, last.y());
 }
 
+// The window's members go before its child widgets; the surface must still find its core
+// then, and a render asked for just before must find nothing gone. Run under AddressSanitizer.
+TEST_F(WindGraph3DTest, ViewsOpenAndGoCleanlyAlsoWithARenderPending)
+{
+  auto sheet = SheetWith(DefaultBox());
+  for (int round = 0; round < 3; ++round) {
+    Open(sheet);
+    QTest::mouseClick(view->rotYplus(), Qt::LeftButton);
+    view->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view.isNull());
+  }
+
+  Open(sheet);
+  QTest::mouseClick(view->loupeplus(), Qt::LeftButton);
+  delete view.data();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sheet.use_count(), 1) << "the view let go of its sheet";
+
+  // A view deleted before it was ever shown, its render requests still queued.
+  auto* hidden = new WindGraph3D;
+  hidden->Core().oTableau = sheet;
+  hidden->Core().gauche_Action();
+  delete hidden;
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sheet.use_count(), 1);
+}
+
 TEST_F(WindGraph3DTest, EnablesTheCloseItemOfTheMenuBar)
 {
   Open(SheetWith(nullptr));

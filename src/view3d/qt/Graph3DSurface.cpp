@@ -5,6 +5,7 @@
 #include <QOpenGLFunctions>
 #include <QWheelEvent>
 #include <cmath>
+#include <utility>
 
 #include "platform/CurrentGL.h"
 #include "platform/qt/OpenGLLayer.h"
@@ -19,8 +20,8 @@ std::int64_t DevicePixels(int logical, qreal ratio)
 
 } // namespace
 
-Graph3DSurface::Graph3DSurface(View3DCore& core, QWidget* parent)
-    : QOpenGLWidget(parent), core_(core), layer_(std::make_unique<OpenGLLayer>())
+Graph3DSurface::Graph3DSurface(std::shared_ptr<View3DCore> core, QWidget* parent)
+    : QOpenGLWidget(parent), core_(std::move(core)), layer_(std::make_unique<OpenGLLayer>())
 {
   // No alpha anywhere in what the view shows: it composites opaque whatever is drawn.
   setTextureFormat(GL_RGB8);
@@ -34,26 +35,26 @@ void Graph3DSurface::initializeGL()
   // composite as see-through. Colour only, never alpha.
   context()->functions()->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   ScopedGLLayer current(*layer_);
-  core_.Surface_Open();
+  core_->Surface_Open();
 }
 
 void Graph3DSurface::resizeGL(int width, int height)
 {
   ScopedGLLayer current(*layer_);
   const qreal ratio = devicePixelRatioF();
-  core_.Surface_Resized(DevicePixels(width, ratio), DevicePixels(height, ratio));
+  core_->Surface_Resized(DevicePixels(width, ratio), DevicePixels(height, ratio));
 }
 
 void Graph3DSurface::paintGL()
 {
   ScopedGLLayer current(*layer_);
-  core_.Surface_Render();
+  core_->Surface_Render();
 }
 
 void Graph3DSurface::mousePressEvent(QMouseEvent* event)
 {
   const QPoint at = event->position().toPoint();
-  core_.Surface_MouseDown(at.x(), at.y());
+  core_->Surface_MouseDown(at.x(), at.y());
   event->accept();
 }
 
@@ -62,7 +63,7 @@ void Graph3DSurface::mouseMoveEvent(QMouseEvent* event)
   // Without mouse tracking moves come only while a button is held: each is a drag step.
   if (event->buttons() == Qt::NoButton) return;
   const QPoint at = event->position().toPoint();
-  core_.Surface_MouseDrag(at.x(), at.y());
+  core_->Surface_MouseDrag(at.x(), at.y());
   event->accept();
 }
 
@@ -76,7 +77,7 @@ void Graph3DSurface::wheelEvent(QWheelEvent* event)
   if (notches.x != 0 || notches.y != 0) {
     // Qt counts a turn up or to the left as positive; the view counts down and right.
     const QPoint at = event->position().toPoint();
-    core_.Surface_MouseWheel(at.x(), at.y(), -notches.x, -notches.y);
+    core_->Surface_MouseWheel(at.x(), at.y(), -notches.x, -notches.y);
   }
   event->accept();
 }

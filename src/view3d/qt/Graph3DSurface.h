@@ -9,13 +9,15 @@ class View3DCore;
 class OpenGLLayer;
 
 // The OpenGL surface of a 3-D view: hands its context's events and its mouse to the view's
-// core, and the core draws through the real OpenGL layer while a render runs.
+// core, and the core draws through the real OpenGL layer while a render runs. It shares the
+// core with its window: the window's members go before its child widgets, and the core must
+// stay for as long as the surface can still be called.
 class Graph3DSurface : public QOpenGLWidget
 {
   Q_OBJECT
 
 public:
-  Graph3DSurface(View3DCore& core, QWidget* parent);
+  Graph3DSurface(std::shared_ptr<View3DCore> core, QWidget* parent);
   ~Graph3DSurface() override;
 
 protected:
@@ -27,7 +29,7 @@ protected:
   void wheelEvent(QWheelEvent* event) override;
 
 private:
-  View3DCore& core_;
+  const std::shared_ptr<View3DCore> core_;
   std::unique_ptr<OpenGLLayer> layer_;
   WheelNotches wheel_;
 };

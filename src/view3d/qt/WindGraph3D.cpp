@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
@@ -50,7 +51,7 @@ void SetBackground(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-WindGraph3D::WindGraph3D(QWidget* parent) : QWidget(parent, Qt::Window)
+WindGraph3D::WindGraph3D(QWidget* parent) : QWidget(parent, Qt::Window), core_(std::make_shared<View3DCore>())
 {
   setWindowTitle(QString::fromStdString(TextFenetre::Graphique()));
   resize(kDesignWidth, kDesignHeight);
@@ -60,9 +61,13 @@ WindGraph3D::WindGraph3D(QWidget* parent) : QWidget(parent, Qt::Window)
   // Nothing keeps a view but its window: closing it releases the view and its sheet.
   setAttribute(Qt::WA_DeleteOnClose);
 
-  core_.SetAltKeyQuery([] { return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) != 0; });
+  core_->SetAltKeyQuery([] { return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) != 0; });
   CreateControls();
-  core_.SetRenderRequest([surface = surface_] { surface->update(); });
+  // The core may outlive the surface by a moment (the window's members go first): a request
+  // then finds no surface.
+  core_->SetRenderRequest([surface = QPointer<Graph3DSurface>(surface_)] {
+    if (surface) surface->update();
+  });
   Layout();
   Event_Open();
 }
@@ -73,7 +78,7 @@ WindGraph3D* WindGraph3D::Open(std::shared_ptr<CTableau> sheet, QWidget* parent)
 {
   if (sheet != nullptr) sheet->ScanMinMax();
   auto* view = new WindGraph3D(parent);
-  view->core_.oTableau = std::move(sheet);
+  view->core_->oTableau = std::move(sheet);
   view->show();
   return view;
 }
@@ -113,7 +118,7 @@ QToolButton* WindGraph3D::AddButton(const char* name, int left, int top, int siz
   button->setGeometry(left, top, size, size);
   // Blank faces: no caption and no icon.
   button->setFocusPolicy(Qt::NoFocus);
-  connect(button, &QToolButton::clicked, this, [this, action] { (core_.*action)(); });
+  connect(button, &QToolButton::clicked, this, [core = core_, action] { ((*core).*action)(); });
   return button;
 }
 

@@ -29,7 +29,7 @@ public:
   // the buttons have a scene to step through before the first render.
   static WindGraph3D* Open(std::shared_ptr<CTableau> sheet, QWidget* parent = nullptr);
 
-  View3DCore& Core() { return core_; }
+  View3DCore& Core() { return *core_; }
 
   // The thirteen controls, by their names.
   QWidget* Rectangle1() const { return rectangle1_; }
@@ -75,7 +75,8 @@ private:
   void Event_Paint();
   void StoreFrame() const;
 
-  View3DCore core_;
+  // Shared with the surface, which outlives this window's members (see Graph3DSurface).
+  const std::shared_ptr<View3DCore> core_;
   QWidget* rectangle1_ = nullptr;
   QToolButton* gauche_ = nullptr;
   QToolButton* droite_ = nullptr;
