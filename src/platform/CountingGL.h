@@ -25,6 +25,7 @@ public:
   void glDepthMask(bool) override { ++calls; }
   void glCullFace(glc::Enum) override { ++calls; }
   void glBlendFunc(glc::Enum, glc::Enum) override { ++calls; }
+  void glPolygonOffset(float, float) override { ++calls; }
   void glLightfv(glc::Enum, glc::Enum, const std::array<float, 4>&) override { ++calls; }
   void glClearColor(float, float, float, float) override { ++calls; }
   void glClear(glc::Bitfield) override { ++calls; }

@@ -24,6 +24,7 @@ inline constexpr Enum COLOR_MATERIAL = 0x0B57;
 inline constexpr Enum DEPTH_TEST = 0x0B71;
 inline constexpr Enum BLEND = 0x0BE2;
 inline constexpr Enum TEXTURE_2D = 0x0DE1;
+inline constexpr Enum POLYGON_OFFSET_FILL = 0x8037;
 inline constexpr Enum LIGHT0 = 0x4000;
 
 // Faces, blending, lights, matrices, buffers.

@@ -15,7 +15,7 @@ std::string Hex(unsigned int value)
 }
 
 // Every enumerant value of GLConstants.h is distinct, so one table names them all.
-constexpr std::array<std::pair<glc::Enum, std::string_view>, 24> kEnumNames{{
+constexpr std::array<std::pair<glc::Enum, std::string_view>, 25> kEnumNames{{
     {glc::POINTS, "GL_POINTS"},
     {glc::LINES, "GL_LINES"},
     {glc::LINE_LOOP, "GL_LINE_LOOP"},
@@ -30,6 +30,7 @@ constexpr std::array<std::pair<glc::Enum, std::string_view>, 24> kEnumNames{{
     {glc::DEPTH_TEST, "GL_DEPTH_TEST"},
     {glc::BLEND, "GL_BLEND"},
     {glc::TEXTURE_2D, "GL_TEXTURE_2D"},
+    {glc::POLYGON_OFFSET_FILL, "GL_POLYGON_OFFSET_FILL"},
     {glc::LIGHT0, "GL_LIGHT0"},
     {glc::BACK, "GL_BACK"},
     {glc::SRC_ALPHA, "GL_SRC_ALPHA"},

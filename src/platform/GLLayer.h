@@ -23,6 +23,7 @@ public:
   virtual void glDepthMask(bool flag) = 0;
   virtual void glCullFace(glc::Enum mode) = 0;
   virtual void glBlendFunc(glc::Enum sfactor, glc::Enum dfactor) = 0;
+  virtual void glPolygonOffset(float factor, float units) = 0;
   // params: the four floats of a light parameter (position, ambient, diffuse or specular).
   virtual void glLightfv(glc::Enum light, glc::Enum pname, const std::array<float, 4>& params) = 0;
   virtual void glClearColor(float red, float green, float blue, float alpha) = 0;

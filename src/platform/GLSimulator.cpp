@@ -215,6 +215,11 @@ void GLSimulator::glBlendFunc(glc::Enum, glc::Enum)
   RefuseInsideBeginEnd("glBlendFunc");
 }
 
+void GLSimulator::glPolygonOffset(float, float)
+{
+  RefuseInsideBeginEnd("glPolygonOffset");
+}
+
 void GLSimulator::glLightfv(glc::Enum, glc::Enum, const std::array<float, 4>&)
 {
   RefuseInsideBeginEnd("glLightfv");

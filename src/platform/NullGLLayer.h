@@ -17,6 +17,7 @@ public:
   void glDepthMask(bool) override {}
   void glCullFace(glc::Enum) override {}
   void glBlendFunc(glc::Enum, glc::Enum) override {}
+  void glPolygonOffset(float, float) override {}
   void glLightfv(glc::Enum, glc::Enum, const std::array<float, 4>&) override {}
   void glClearColor(float, float, float, float) override {}
   void glClear(glc::Bitfield) override {}

@@ -60,6 +60,11 @@ void RecordingGL::glBlendFunc(glc::Enum sfactor, glc::Enum dfactor)
   Record("glBlendFunc", {GLEnumArg{sfactor}, GLEnumArg{dfactor}});
 }
 
+void RecordingGL::glPolygonOffset(float factor, float units)
+{
+  Record("glPolygonOffset", {factor, units});
+}
+
 void RecordingGL::glLightfv(glc::Enum light, glc::Enum pname, const std::array<float, 4>& params)
 {
   Record("glLightfv", {GLEnumArg{light}, GLEnumArg{pname}, params[0], params[1], params[2], params[3]});

@@ -32,6 +32,10 @@ void X3InitState()
   gl.glEnable(glc::BLEND);
   gl.glBlendFunc(glc::SRC_ALPHA, glc::ONE_MINUS_SRC_ALPHA);
   gl.glEnable(glc::TEXTURE_2D);
+  // Outlines are drawn over their own faces, at the same depth: the faces go a hair further
+  // back, or the two fight for every pixel and the outlines show dotted.
+  gl.glEnable(glc::POLYGON_OFFSET_FILL);
+  gl.glPolygonOffset(1, 1);
 }
 
 void X3LoadLight(glc::Enum light, const X3Light& L)

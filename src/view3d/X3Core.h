@@ -11,7 +11,8 @@ namespace X3Core {
 
 // Viewport and perspective for the surface's current size, then an identity model-view.
 void X3SetPerspective(const X3Surface& surface, double fovy, double zNear, double zFar);
-// Depth test, back faces culled, lighting with colour material, alpha blending.
+// Depth test, back faces culled, lighting with colour material, alpha blending, and filled
+// faces pushed a hair back so that outlines on them show whole.
 void X3InitState();
 // Loads the light's position and three colours into that light and enables it.
 void X3LoadLight(glc::Enum light, const X3Light& L);

@@ -86,7 +86,7 @@ TEST(ShapeRender, BoxSeenFromTheFrontShowsItsLitFaceWithBlackEdges)
   EXPECT_TRUE(IsPaleYellow(image.pixelColor(120, 80))) << image.pixelColor(120, 80).name().toStdString();
   EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
   // The front face spans y = +/-3.5 at 28 units: its top and bottom edges lie near rows
-  // 63 and 97. (Edges that fall on the face's own pixels may lose the depth test.)
+  // 63 and 97.
   int dark = 0;
   for (int y = 50; y < 110; ++y)
     dark += IsDark(image.pixelColor(120, y)) ? 1 : 0;

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include "app/prefs/WindowFramePrefs.h"
 #include "shapes/CCelCube.h"
@@ -287,6 +288,47 @@ TEST_F(WindGraph3DTest, ShowsABoxInPaleYellowWithBlackOutlines)
   // The whole window as the X server shows it: strip, placard and surface composed.
   QCoreApplication::processEvents();
   SaveScreenshot(view->screen()->grabWindow(view->winId()).toImage(), "view3d-box-window");
+}
+
+// The first pixel that is not background on each row, coming from one side: where an edge
+// of the box lies over its own face, the outline must win, not the face behind it.
+QRgb FirstDrawnPixel(const QImage& picture, int y, bool fromTheLeft)
+{
+  for (int i = 0; i < picture.width(); ++i) {
+    const QRgb pixel = picture.pixel(fromTheLeft ? i : picture.width() - 1 - i, y);
+    if (!IsWhite(pixel)) return pixel;
+  }
+  return qRgb(255, 255, 255);
+}
+
+// Faces and outlines lie at the same depth; without the faces pushed back, the side edges
+// of the front face show dotted.
+TEST_F(WindGraph3DTest, TheSideEdgesOfABoxShowWhole)
+{
+  Open(SheetWith(DefaultBox()));
+  const QImage picture = Picture();
+  SaveScreenshot(picture, "view3d-box-side-edges");
+  int top = -1;
+  int bottom = -1;
+  for (int y = 0; y < picture.height(); ++y) {
+    if (IsWhite(FirstDrawnPixel(picture, y, true))) continue;
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  ASSERT_GT(bottom - top, 50) << "the box fills a good part of the view";
+  // The front face's side edges make up the box's sides below the thin top face; keep off
+  // the corners, where the edges meet the top and bottom ones.
+  int checked = 0;
+  std::string broken;
+  for (int y = top + (bottom - top) / 5; y <= bottom - (bottom - top) / 10; ++y) {
+    for (const bool fromTheLeft : {true, false}) {
+      ++checked;
+      if (!IsBlack(FirstDrawnPixel(picture, y, fromTheLeft)))
+        broken += " " + std::to_string(y) + (fromTheLeft ? "L" : "R");
+    }
+  }
+  EXPECT_TRUE(broken.empty()) << "rows where the face shows through the edge, of " << checked << ":"
+                              << broken;
 }
 
 // Faces are blended; were their alpha kept in the surface's framebuffer, the view would

@@ -314,6 +314,12 @@ TEST(GLSimulator, ReportsMisuse)
          gl.glTranslatef(1, 0, 0);
        },
        "glTranslatef inside glBegin/glEnd"},
+      {"state inside",
+       [](GLSimulator& gl) {
+         gl.glBegin(glc::QUADS);
+         gl.glPolygonOffset(1, 1);
+       },
+       "glPolygonOffset inside glBegin/glEnd"},
       {"incomplete quads",
        [](GLSimulator& gl) {
          gl.glBegin(glc::QUADS);

@@ -18,6 +18,8 @@ TEST(RecordingGL, WritesEachCallAsOneLineOfC)
   gl.glEnable(glc::DEPTH_TEST);
   gl.glDepthMask(true);
   gl.glBlendFunc(glc::SRC_ALPHA, glc::ONE_MINUS_SRC_ALPHA);
+  gl.glEnable(glc::POLYGON_OFFSET_FILL);
+  gl.glPolygonOffset(1, 0.5f);
   gl.glLightfv(glc::LIGHT0, glc::POSITION, {0, 0, 1, 0});
   gl.glPushMatrix();
   gl.glTranslatef(3, 0.5f, -10.392304f);
@@ -42,6 +44,8 @@ TEST(RecordingGL, WritesEachCallAsOneLineOfC)
       "glEnable(GL_DEPTH_TEST)",
       "glDepthMask(GL_TRUE)",
       "glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA)",
+      "glEnable(GL_POLYGON_OFFSET_FILL)",
+      "glPolygonOffset(1f, 0.5f)",
       "glLightfv(GL_LIGHT0, GL_POSITION, 0f, 0f, 1f, 0f)",
       "glPushMatrix()",
       "glTranslatef(3f, 0.5f, -10.392304f)",
@@ -64,13 +68,13 @@ TEST(RecordingGL, WritesEachCallAsOneLineOfC)
 TEST(RecordingGL, ValuesOutsideTheKnownSetStayReadable)
 {
   RecordingGL gl;
-  gl.glEnable(0x8037);
+  gl.glEnable(0x0BD0);
   gl.glClear(glc::COLOR_BUFFER_BIT | 0x400);
   gl.glClear(0);
   gl.glNormal3d(std::numeric_limits<double>::quiet_NaN(), 0, -std::numeric_limits<double>::infinity());
   gl.glVertex3f(std::numeric_limits<float>::infinity(), 0, 0);
   const std::vector<std::string> expected = {
-      "glEnable(0x8037)",
+      "glEnable(0xbd0)",
       "glClear(GL_COLOR_BUFFER_BIT | 0x400)",
       "glClear(0x0)",
       "glNormal3d(nan, 0, -inf)",

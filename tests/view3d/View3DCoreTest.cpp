@@ -396,6 +396,8 @@ TEST_F(View3DCoreTest, OpeningSetsTheStateAndLoadsTheLightOnce)
                        "glEnable(GL_BLEND)\n"
                        "glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA)\n"
                        "glEnable(GL_TEXTURE_2D)\n"
+                       "glEnable(GL_POLYGON_OFFSET_FILL)\n"
+                       "glPolygonOffset(1f, 1f)\n"
                        "glLightfv(GL_LIGHT0, GL_POSITION, 0f, 0f, 1f, 0f)\n"
                        "glLightfv(GL_LIGHT0, GL_AMBIENT, 0f, 0f, 0f, 1f)\n"
                        "glLightfv(GL_LIGHT0, GL_DIFFUSE, 1f, 1f, 1f, 1f)\n"

@@ -62,7 +62,8 @@ TEST(X3CoreRoutines, InitStateAndLightSendTheirCallsInOrder)
       "glCullFace(GL_BACK)",     "glEnable(GL_CULL_FACE)",
       "glEnable(GL_LIGHTING)",   "glEnable(GL_COLOR_MATERIAL)",
       "glEnable(GL_BLEND)",      "glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA)",
-      "glEnable(GL_TEXTURE_2D)",
+      "glEnable(GL_TEXTURE_2D)", "glEnable(GL_POLYGON_OFFSET_FILL)",
+      "glPolygonOffset(1f, 1f)",
   };
   EXPECT_EQ(Recorded([] { X3Core::X3InitState(); }), state);
 

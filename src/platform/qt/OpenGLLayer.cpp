@@ -20,6 +20,7 @@ static_assert(glc::COLOR_MATERIAL == GL_COLOR_MATERIAL);
 static_assert(glc::DEPTH_TEST == GL_DEPTH_TEST);
 static_assert(glc::BLEND == GL_BLEND);
 static_assert(glc::TEXTURE_2D == GL_TEXTURE_2D);
+static_assert(glc::POLYGON_OFFSET_FILL == GL_POLYGON_OFFSET_FILL);
 static_assert(glc::LIGHT0 == GL_LIGHT0);
 static_assert(glc::BACK == GL_BACK);
 static_assert(glc::SRC_ALPHA == GL_SRC_ALPHA);
@@ -90,6 +91,11 @@ void OpenGLLayer::glCullFace(glc::Enum mode)
 void OpenGLLayer::glBlendFunc(glc::Enum sfactor, glc::Enum dfactor)
 {
   ::glBlendFunc(sfactor, dfactor);
+}
+
+void OpenGLLayer::glPolygonOffset(float factor, float units)
+{
+  ::glPolygonOffset(factor, units);
 }
 
 void OpenGLLayer::glLightfv(glc::Enum light, glc::Enum pname, const std::array<float, 4>& params)

@@ -20,6 +20,7 @@ public:
   void glDepthMask(bool flag) override;
   void glCullFace(glc::Enum mode) override;
   void glBlendFunc(glc::Enum sfactor, glc::Enum dfactor) override;
+  void glPolygonOffset(float factor, float units) override;
   void glLightfv(glc::Enum light, glc::Enum pname, const std::array<float, 4>& params) override;
   void glClearColor(float red, float green, float blue, float alpha) override;
   void glClear(glc::Bitfield mask) override;
