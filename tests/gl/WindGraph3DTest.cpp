@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -15,11 +16,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/prefs/WindowFramePrefs.h"
 #include "shapes/CCelCube.h"
 #include "sheet/CTableau.h"
 #include "view3d/qt/Graph3DSurface.h"
+#include "view3d/qt/ToolStripSymbols.h"
 
 namespace {
 
@@ -128,7 +132,7 @@ TEST_F(WindGraph3DTest, OpensAtTheSavedFrameWithTheToolStripAtTheLeft)
     EXPECT_EQ(b.button->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(b.button->isVisible());
     EXPECT_TRUE(b.button->text().isEmpty());
-    EXPECT_TRUE(b.button->icon().isNull());
+    EXPECT_FALSE(b.button->icon().isNull());
     EXPECT_EQ(b.button->arrowType(), Qt::NoArrow);
   }
   // The placard lies over the surface's first columns.
@@ -141,6 +145,66 @@ TEST_F(WindGraph3DTest, OpensAtTheSavedFrameWithTheToolStripAtTheLeft)
   EXPECT_EQ(view->Surface()->geometry(), QRect(46, 0, 554, 497));
   EXPECT_EQ(view->Placard1()->geometry(), QRect(46, 0, 4, 497));
   EXPECT_EQ(view->gauche()->geometry(), QRect(0, 93, 22, 22));
+}
+
+bool Inked(QRgb pixel)
+{
+  return qAlpha(pixel) > 0;
+}
+
+bool MostlyInked(QRgb pixel)
+{
+  return qAlpha(pixel) > 128;
+}
+
+// Each face its own symbol, drawn anew for two device pixels a point rather than enlarged.
+TEST_F(WindGraph3DTest, EachButtonShowsItsOwnSymbolSharpAtTwoPixelsAPoint)
+{
+  Open(SheetWith(nullptr));
+  using Symbol = ToolStripSymbols::Symbol;
+  const std::pair<QToolButton*, Symbol> buttons[] = {
+      {view->gauche(), Symbol::PanLeft},       {view->droite(), Symbol::PanRight},
+      {view->haut(), Symbol::PanUp},           {view->bas(), Symbol::PanDown},
+      {view->RotXmoins(), Symbol::TurnXMinus}, {view->rotXplus(), Symbol::TurnXPlus},
+      {view->rotYmoins(), Symbol::TurnYMinus}, {view->rotYplus(), Symbol::TurnYPlus},
+      {view->loupeplus(), Symbol::ZoomIn},     {view->loupemoins(), Symbol::ZoomOut},
+  };
+  constexpr int kSide = ToolStripSymbols::kSide;
+  constexpr int kZoom = 6;
+  // Every face at one and at two pixels a point, enlarged for a person to look at.
+  QImage sheet(std::size(buttons) * (kSide + 4) * kZoom, (2 * kSide + 8) * kZoom, QImage::Format_ARGB32);
+  sheet.fill(QColor(193, 193, 204));
+  QPainter sheetPainter(&sheet);
+  std::vector<QImage> faces;
+  for (const auto& [button, symbol] : buttons) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    EXPECT_EQ(button->iconSize(), QSize(kSide, kSide));
+    const QImage single = button->icon().pixmap(QSize(kSide, kSide), 1.0).toImage();
+    const QImage twice = button->icon().pixmap(QSize(kSide, kSide), 2.0).toImage();
+    ASSERT_EQ(single.size(), QSize(kSide, kSide));
+    ASSERT_EQ(twice.size(), QSize(2 * kSide, 2 * kSide));
+
+    QImage drawnTwice(2 * kSide, 2 * kSide, QImage::Format_ARGB32_Premultiplied);
+    drawnTwice.setDevicePixelRatio(2);
+    drawnTwice.fill(Qt::transparent);
+    QPainter painter(&drawnTwice);
+    ToolStripSymbols::Paint(painter, symbol);
+    painter.end();
+    EXPECT_EQ(twice.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawnTwice);
+
+    EXPECT_GT(CountPixels(single, MostlyInked), 20) << "an empty face";
+    // Nothing on the outermost pixels, which the frames of the smaller buttons touch.
+    EXPECT_EQ(CountPixels(single.copy(1, 1, kSide - 2, kSide - 2), Inked), CountPixels(single, Inked));
+    for (const QImage& other : faces)
+      EXPECT_NE(single, other) << "the same face as another button";
+    faces.push_back(single);
+
+    const int left = static_cast<int>(faces.size() - 1) * (kSide + 4) * kZoom;
+    sheetPainter.drawImage(QRect(left, 0, kSide * kZoom, kSide * kZoom), single);
+    sheetPainter.drawImage(QRect(left, (kSide + 4) * kZoom, kSide * kZoom, kSide * kZoom), twice);
+  }
+  sheetPainter.end();
+  SaveScreenshot(sheet, "view3d-button-symbols");
 }
 
 TEST_F(WindGraph3DTest, ClosingStoresTheFrameForTheNextView)

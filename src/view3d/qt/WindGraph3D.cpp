@@ -89,16 +89,17 @@ void WindGraph3D::CreateControls()
   rectangle1_->setObjectName("Rectangle1");
   SetBackground(rectangle1_, kStripGrey);
 
-  gauche_ = AddButton("gauche", 0, 93, 22, &View3DCore::gauche_Action);
-  droite_ = AddButton("droite", 23, 93, 22, &View3DCore::droite_Action);
-  haut_ = AddButton("haut", 11, 70, 22, &View3DCore::haut_Action);
-  bas_ = AddButton("bas", 11, 116, 22, &View3DCore::bas_Action);
-  rotXmoins_ = AddButton("RotXmoins", 1, 49, 20, &View3DCore::RotXmoins_Action);
-  rotXplus_ = AddButton("rotXplus", 23, 49, 20, &View3DCore::rotXplus_Action);
-  rotYmoins_ = AddButton("rotYmoins", 1, 28, 20, &View3DCore::rotYmoins_Action);
-  rotYplus_ = AddButton("rotYplus", 1, 7, 20, &View3DCore::rotYplus_Action);
-  loupeplus_ = AddButton("loupeplus", 23, 7, 20, &View3DCore::loupeplus_Action);
-  loupemoins_ = AddButton("loupemoins", 23, 28, 20, &View3DCore::loupemoins_Action);
+  using Symbol = ToolStripSymbols::Symbol;
+  gauche_ = AddButton("gauche", Symbol::PanLeft, 0, 93, 22, &View3DCore::gauche_Action);
+  droite_ = AddButton("droite", Symbol::PanRight, 23, 93, 22, &View3DCore::droite_Action);
+  haut_ = AddButton("haut", Symbol::PanUp, 11, 70, 22, &View3DCore::haut_Action);
+  bas_ = AddButton("bas", Symbol::PanDown, 11, 116, 22, &View3DCore::bas_Action);
+  rotXmoins_ = AddButton("RotXmoins", Symbol::TurnXMinus, 1, 49, 20, &View3DCore::RotXmoins_Action);
+  rotXplus_ = AddButton("rotXplus", Symbol::TurnXPlus, 23, 49, 20, &View3DCore::rotXplus_Action);
+  rotYmoins_ = AddButton("rotYmoins", Symbol::TurnYMinus, 1, 28, 20, &View3DCore::rotYmoins_Action);
+  rotYplus_ = AddButton("rotYplus", Symbol::TurnYPlus, 1, 7, 20, &View3DCore::rotYplus_Action);
+  loupeplus_ = AddButton("loupeplus", Symbol::ZoomIn, 23, 7, 20, &View3DCore::loupeplus_Action);
+  loupemoins_ = AddButton("loupemoins", Symbol::ZoomOut, 23, 28, 20, &View3DCore::loupemoins_Action);
 
   surface_ = new Graph3DSurface(core_, this);
   surface_->setObjectName("Surface");
@@ -110,13 +111,14 @@ void WindGraph3D::CreateControls()
   placard1_->setLineWidth(1);
 }
 
-QToolButton* WindGraph3D::AddButton(const char* name, int left, int top, int size,
-                                    void (View3DCore::*action)())
+QToolButton* WindGraph3D::AddButton(const char* name, ToolStripSymbols::Symbol symbol, int left, int top,
+                                    int size, void (View3DCore::*action)())
 {
   auto* button = new QToolButton(rectangle1_);
   button->setObjectName(name);
   button->setGeometry(left, top, size, size);
-  // Blank faces: no caption and no icon.
+  // A symbol and no caption.
+  button->setIcon(ToolStripSymbols::Icon(symbol));
   button->setFocusPolicy(Qt::NoFocus);
   connect(button, &QToolButton::clicked, this, [core = core_, action] { ((*core).*action)(); });
   return button;

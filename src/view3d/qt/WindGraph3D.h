@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "view3d/View3DCore.h"
+#include "view3d/qt/ToolStripSymbols.h"
 
 class CTableau;
 class Graph3DSurface;
@@ -67,7 +68,8 @@ protected:
 
 private:
   void CreateControls();
-  QToolButton* AddButton(const char* name, int left, int top, int size, void (View3DCore::*action)());
+  QToolButton* AddButton(const char* name, ToolStripSymbols::Symbol symbol, int left, int top, int size,
+                         void (View3DCore::*action)());
   // Places the controls for the current size: the strip keeps its width, the surface stretches.
   void Layout();
   void Event_Open();
