@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <iostream>
 #include <optional>
 #include <string>
 
 #include "app/CApp.h"
 #include "app/texts/Module1Texts.h"
+#include "platform/GraphicalDisplay.h"
 #include "platform/MessageSink.h"
 #include "platform/qt/GLSurfaceSetup.h"
 #include "platform/qt/QtMessageSink.h"
@@ -11,6 +13,11 @@
 
 int main(int argc, char** argv)
 {
+  // Without a display the toolkit would abort with advice to reinstall: say what is missing.
+  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv))) {
+    std::cerr << GraphicalDisplay::MissingMessage() << '\n';
+    return 1;
+  }
   ConfigureGLSurfaceDefaults();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Cubenor");
