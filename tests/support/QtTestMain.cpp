@@ -2,20 +2,63 @@
 //
 // CTest lists the cases with --gtest_list_tests; that must not need a display,
 // so the application object is made only when the tests really run.
+//
+// Tests asked to run on a platform that cannot start here (xcb with no DISPLAY, in a plain
+// build's ctest) make no application, which would abort: every test is skipped with the
+// reason instead. The test command, which starts its own X server, sets
+// CUBENOR_REQUIRE_DISPLAY=1, and there the missing display is a failure.
 #include <QApplication>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
+#include "platform/GraphicalDisplay.h"
 #include "platform/qt/GLSurfaceSetup.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
+namespace {
+
+// Skips (or fails) each test as it starts, before its fixture runs. A skip in a global
+// environment would run no test and count them all as passed, which CTest would believe.
+class NoDisplayListener final : public testing::EmptyTestEventListener
+{
+public:
+  explicit NoDisplayListener(bool required) : required_(required) {}
+
+  void OnTestStart(const testing::TestInfo&) override
+  {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string asked = platform != nullptr && *platform != '\0' ? platform : "default";
+    const std::string reason = "no display for the " + asked + " Qt platform: set DISPLAY to an X server";
+    if (required_) GTEST_FAIL() << reason << " (CUBENOR_REQUIRE_DISPLAY is set)";
+    GTEST_SKIP() << reason;
+  }
+
+private:
+  bool required_;
+};
+
+bool DisplayRequired()
+{
+  const char* value = std::getenv("CUBENOR_REQUIRE_DISPLAY");
+  return value != nullptr && std::string_view(value) == "1";
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
   // InitGoogleTest takes its own flags out of argv: ask it whether only a list is wanted.
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv))) {
+    testing::UnitTest::GetInstance()->listeners().Append(new NoDisplayListener(DisplayRequired()));
+    return RUN_ALL_TESTS();
+  }
   ConfigureGLSurfaceDefaults();
   QApplication app(argc, argv);
   const int result = RUN_ALL_TESTS();
