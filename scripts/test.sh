@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-asan"
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" --tests
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DCUBENOR_SANITIZE=ON >/dev/null
@@ -36,6 +36,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:supp
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export CUBENOR_TEST_OUTPUT="$build/test-output"
+# The OpenGL tests skip themselves where no display can be reached; here there is one, and a
+# test that finds none fails.
+export CUBENOR_REQUIRE_DISPLAY=1
 mkdir -p "$CUBENOR_TEST_OUTPUT"
 
 ctest --test-dir "$build" -j"$(nproc)" --output-on-failure "$@"
