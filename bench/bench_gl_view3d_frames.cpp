@@ -11,6 +11,10 @@
 #include "view3d/qt/Graph3DSurface.h"
 #include "view3d/qt/WindGraph3D.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 void BM_WindowFrame(benchmark::State& state)
@@ -53,5 +57,10 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+#if defined(__SANITIZE_ADDRESS__)
+  // In a sanitized build, look for leaks while the OpenGL driver is still loaded, as the
+  // OpenGL tests do: what the driver holds would show as leaks of an unknown module later.
+  __lsan_do_leak_check();
+#endif
   return 0;
 }
