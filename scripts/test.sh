@@ -36,8 +36,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:supp
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export CUBENOR_TEST_OUTPUT="$build/test-output"
-# The OpenGL tests skip themselves where no display can be reached; here there is one, and a
-# test that finds none fails.
+# Tests on xcb (OpenGL, the X clipboard) skip themselves where no display can be reached;
+# here there is one, and a test that finds none fails.
 export CUBENOR_REQUIRE_DISPLAY=1
 mkdir -p "$CUBENOR_TEST_OUTPUT"
 
