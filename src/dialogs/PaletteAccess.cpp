@@ -6,6 +6,8 @@ PaletteAccess::PaletteAccess(QWidget* owner, QMdiArea* frame) : owner_(owner), f
 
 caracteristics* PaletteAccess::Palette()
 {
+  // A closed palette deletes itself later; it is gone already.
+  if (palette_ != nullptr && palette_->Closed()) palette_ = nullptr;
   if (palette_ == nullptr && !quitting_) {
     palette_ = new caracteristics(owner_, frame_);
     palette_->show();
@@ -15,5 +17,6 @@ caracteristics* PaletteAccess::Palette()
 
 caracteristics* PaletteAccess::Existing() const
 {
+  if (palette_ != nullptr && palette_->Closed()) return nullptr;
   return palette_;
 }

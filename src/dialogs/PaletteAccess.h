@@ -17,7 +17,8 @@ public:
   PaletteAccess(const PaletteAccess&) = delete;
   PaletteAccess& operator=(const PaletteAccess&) = delete;
 
-  // The palette, made and shown when there is none; none once quitting has begun.
+  // The palette, made and shown when there is none (closed by the user counts as none);
+  // once quitting has begun nothing makes one, and none is returned when there is none.
   caracteristics* Palette();
   // The palette there is, or none.
   caracteristics* Existing() const;
