@@ -22,12 +22,12 @@ function(cubenor_library name dir)
   endif()
 endfunction()
 
-# cubenor_test(NAME DIR [ENV k=v ...] DEPS ...)
+# cubenor_test(NAME DIR [ENV k=v ...] [LABELS ...] [TIMEOUT seconds] DEPS ...)
 # One GoogleTest executable per test folder; test cases are discovered when CTest runs,
 # so a test main that needs a display never runs at build time. A test that hangs (a modal
 # box that never shows, say) fails after two minutes instead of holding up the whole run.
 function(cubenor_test name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;ENV;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
     return()
@@ -37,7 +37,10 @@ function(cubenor_test name dir)
   target_compile_definitions(${name} PRIVATE CUBENOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   # Empty property values would shift the name/value pairs: pass only those that are set.
-  set(properties TIMEOUT 120)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set(properties TIMEOUT ${ARG_TIMEOUT})
   if(ARG_ENV)
     list(APPEND properties ENVIRONMENT "${ARG_ENV}")
   endif()

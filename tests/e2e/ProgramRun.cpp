@@ -1,0 +1,53 @@
+#include "ProgramRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+
+ProgramRun::ProgramRun(const QString& display, const QString& home)
+{
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", display);
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  environment.insert("HOME", home);
+  environment.insert("XDG_CONFIG_HOME", home + "/.config");
+  const QString runtime = home + "/.runtime";
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  environment.insert("XDG_RUNTIME_DIR", runtime);
+  environment.insert("LANG", "fr_FR.UTF-8");
+  environment.insert("LC_ALL", "fr_FR.UTF-8");
+  environment.remove("WAYLAND_DISPLAY");
+  process_.setProcessEnvironment(environment);
+  process_.setWorkingDirectory(home);
+  process_.setStandardOutputFile(QProcess::nullDevice());
+}
+
+ProgramRun::~ProgramRun()
+{
+  Kill();
+}
+
+void ProgramRun::Start(const QStringList& arguments)
+{
+  process_.start(CUBENOR_PROGRAM, arguments);
+  process_.waitForStarted(10000);
+}
+
+bool ProgramRun::WaitForExit(int timeoutMs)
+{
+  return process_.state() == QProcess::NotRunning || process_.waitForFinished(timeoutMs);
+}
+
+QString ProgramRun::ErrorOutput()
+{
+  errors_ += QString::fromUtf8(process_.readAllStandardError());
+  return errors_;
+}
+
+void ProgramRun::Kill()
+{
+  if (process_.state() == QProcess::NotRunning) return;
+  process_.kill();
+  process_.waitForFinished(5000);
+}

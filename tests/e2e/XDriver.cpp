@@ -1,0 +1,130 @@
+#include "XDriver.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QThread>
+
+namespace {
+
+// Lets the program under test take each event before the next one comes.
+constexpr int kSettleMs = 60;
+
+QString Number(int n)
+{
+  return QString::number(n);
+}
+
+} // namespace
+
+QString XDriver::Run(const QStringList& arguments) const
+{
+  QProcess xdotool;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", display_);
+  xdotool.setProcessEnvironment(environment);
+  xdotool.start("xdotool", arguments);
+  xdotool.waitForFinished(10000);
+  return QString::fromUtf8(xdotool.readAllStandardOutput());
+}
+
+void XDriver::Key(const QString& keys) const
+{
+  Run({"key", "--clearmodifiers", keys});
+  QThread::msleep(kSettleMs);
+}
+
+void XDriver::Type(const QString& text) const
+{
+  Run({"type", "--delay", "20", text});
+  QThread::msleep(kSettleMs);
+}
+
+void XDriver::MoveTo(QPoint at) const
+{
+  Run({"mousemove", Number(at.x()), Number(at.y())});
+}
+
+void XDriver::Click(QPoint at, int button) const
+{
+  Run({"mousemove", Number(at.x()), Number(at.y()), "click", Number(button)});
+  QThread::msleep(kSettleMs);
+}
+
+void XDriver::DoubleClick(QPoint at) const
+{
+  Run({"mousemove", Number(at.x()), Number(at.y()), "click", "--repeat", "2", "--delay", "80", "1"});
+  QThread::msleep(kSettleMs);
+}
+
+void XDriver::Drag(QPoint from, QPoint to, int steps) const
+{
+  Run({"mousemove", Number(from.x()), Number(from.y()), "mousedown", "1"});
+  for (int i = 1; i <= steps; ++i) {
+    const QPoint at = from + (to - from) * i / steps;
+    Run({"mousemove", Number(at.x()), Number(at.y())});
+    QThread::msleep(15);
+  }
+  Run({"mouseup", "1"});
+  QThread::msleep(kSettleMs);
+}
+
+void XDriver::Wheel(QPoint at, int notches) const
+{
+  const int button = notches > 0 ? 5 : 4;
+  for (int i = 0; i < std::abs(notches); ++i)
+    Run({"mousemove", Number(at.x()), Number(at.y()), "click", Number(button)});
+  QThread::msleep(kSettleMs);
+}
+
+std::optional<QRect> XDriver::FindWindow(const QString& titlePattern) const
+{
+  const QStringList ids = Run({"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts);
+  if (ids.isEmpty()) return std::nullopt;
+  // --shell gives X, Y, WIDTH and HEIGHT of the client area on the screen.
+  const QString shell = Run({"getwindowgeometry", "--shell", ids.last()});
+  int values[4] = {0, 0, 0, 0};
+  const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+  for (const QString& line : shell.split('\n')) {
+    for (int i = 0; i < 4; ++i) {
+      if (line.startsWith(keys[i])) values[i] = line.mid(static_cast<int>(qstrlen(keys[i]))).toInt();
+    }
+  }
+  return QRect(values[0], values[1], values[2], values[3]);
+}
+
+std::optional<QRect> XDriver::WaitForWindow(const QString& titlePattern, int timeoutMs) const
+{
+  QDeadlineTimer deadline(timeoutMs);
+  do {
+    if (std::optional<QRect> frame = FindWindow(titlePattern)) {
+      QThread::msleep(200); // mapped is not yet painted
+      return FindWindow(titlePattern);
+    }
+    QThread::msleep(100);
+  } while (!deadline.hasExpired());
+  return std::nullopt;
+}
+
+bool XDriver::WindowGone(const QString& titlePattern, int timeoutMs) const
+{
+  QDeadlineTimer deadline(timeoutMs);
+  do {
+    if (!FindWindow(titlePattern)) return true;
+    QThread::msleep(100);
+  } while (!deadline.hasExpired());
+  return false;
+}
+
+QString XDriver::ActiveWindowTitle() const
+{
+  return Run({"getactivewindow", "getwindowname"}).trimmed();
+}
+
+QImage XDriver::Screen() const
+{
+  return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}

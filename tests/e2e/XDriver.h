@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Acts on the X server from outside, as a person would, through xdotool: keys, typing,
+// clicks, drags, wheel turns; and finds windows by their title.
+class XDriver
+{
+public:
+  explicit XDriver(QString display) : display_(std::move(display)) {}
+
+  // Keys in xdotool's names: "Return", "ctrl+k", "shift+Tab".
+  void Key(const QString& keys) const;
+  void Type(const QString& text) const;
+  void Click(QPoint at, int button = 1) const;
+  void DoubleClick(QPoint at) const;
+  void Drag(QPoint from, QPoint to, int steps = 10) const;
+  // Wheel notches at a point: positive downwards.
+  void Wheel(QPoint at, int notches) const;
+  void MoveTo(QPoint at) const;
+
+  // The visible window whose title matches the regular expression, waiting for it up to
+  // timeoutMs; its frame on the screen (the client area, decorations excepted).
+  std::optional<QRect> WaitForWindow(const QString& titlePattern, int timeoutMs = 10000) const;
+  bool WindowGone(const QString& titlePattern, int timeoutMs = 10000) const;
+  std::optional<QRect> FindWindow(const QString& titlePattern) const;
+  // The title of the window that has the keyboard focus.
+  QString ActiveWindowTitle() const;
+
+  // The whole screen as it shows now.
+  QImage Screen() const;
+
+private:
+  QString Run(const QStringList& arguments) const;
+
+  QString display_;
+};
