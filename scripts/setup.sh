@@ -19,7 +19,7 @@ if [[ ${1:-} == --tests ]]; then
   shift
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool xclip locales
+    xvfb xauth xdotool xclip openbox locales
   )
 fi
 packages+=("$@")

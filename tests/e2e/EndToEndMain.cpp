@@ -14,18 +14,17 @@ namespace {
 
 XSession* session = nullptr;
 
-// Without an X server the tests cannot run: skipped in a plain build, a failure where the
-// test command says a display is required.
-class NoXServer : public testing::Environment
+// Without an X server the tests cannot run: each is skipped with the reason in a plain build,
+// and fails where the test command says a display is required.
+class NoXServerListener final : public testing::EmptyTestEventListener
 {
 public:
-  explicit NoXServer(QString why) : why_(std::move(why)) {}
-  void SetUp() override
+  explicit NoXServerListener(QString why) : why_(std::move(why)) {}
+  void OnTestStart(const testing::TestInfo&) override
   {
-    if (qEnvironmentVariableIsSet("CUBENOR_REQUIRE_DISPLAY")) {
-      FAIL() << "no X server for the end-to-end tests: " << why_.toStdString();
-    }
-    GTEST_SKIP() << "no X server for the end-to-end tests: " << why_.toStdString();
+    const std::string reason = "no X server for the end-to-end tests: " + why_.toStdString();
+    if (qgetenv("CUBENOR_REQUIRE_DISPLAY") == "1") GTEST_FAIL() << reason << " (CUBENOR_REQUIRE_DISPLAY is set)";
+    GTEST_SKIP() << reason;
   }
 
 private:
@@ -46,7 +45,7 @@ int main(int argc, char** argv)
   XSession xsession;
   QString whyNot;
   if (!xsession.Start(whyNot)) {
-    testing::AddGlobalTestEnvironment(new NoXServer(whyNot));
+    testing::UnitTest::GetInstance()->listeners().Append(new NoXServerListener(whyNot));
     return RUN_ALL_TESTS();
   }
   session = &xsession;
