@@ -94,9 +94,9 @@ public:
   bool _OptionsOptions_Action();
   bool _CellulesNouveauCylindre_Action();
 
-  // Saving.
-  void EnregistreSous();
-  void Enregistre();
+  // Saving; each returns whether the document is now in its file.
+  bool EnregistreSous();
+  bool Enregistre();
 
   // The cell clipboard.
   void CopieCellule();

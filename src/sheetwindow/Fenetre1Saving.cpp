@@ -1,5 +1,32 @@
 // Saving the document and the question before a modified document closes.
+#include <QFileInfo>
+
+#include "app/texts/mMenu.h"
+#include "platform/FileChooser.h"
+#include "platform/SaveChangesQuestion.h"
+#include "sheet/CTableau.h"
+#include "sheet/TextChecks.h"
+#include "sheetwindow/AtomicFileSave.h"
+#include "sheetwindow/DocumentFileName.h"
 #include "sheetwindow/Fenetre1.h"
+
+namespace {
+
+constexpr int kFileNotWritten = 2;
+
+// Writes the sheet to path whole or not at all. A failed save says so and leaves the sheet
+// modified as it was: SaveTableau clears Modif once the bytes are out, before the file
+// takes its place.
+bool WriteDocument(CTableau& sheet, const std::string& path)
+{
+  const bool wasModified = sheet.Modif;
+  if (SaveFileAtomically(path, [&sheet](std::ostream& out) { return sheet.SaveTableau(out); })) return true;
+  sheet.Modif = wasModified;
+  Module1::MsgErreur(kFileNotWritten);
+  return false;
+}
+
+} // namespace
 
 bool Fenetre1::_FichierEnregistrer_Action()
 {
@@ -13,12 +40,36 @@ bool Fenetre1::_FichierEnregistrerSous_Action()
   return false;
 }
 
-void Fenetre1::EnregistreSous() {}
+bool Fenetre1::EnregistreSous()
+{
+  // The title takes the extension before the dialog shows, and keeps it if it is cancelled.
+  const std::string title = DocumentFileName::WithExtension(windowTitle().toStdString());
+  setWindowTitle(QString::fromStdString(title));
+  const std::optional<std::string> chosen =
+      context_.services.files.ChooseFileToSave(mMenu::mSauvegarderSous(), DocumentFileName::kFilter, title);
+  if (!chosen) return false;
+  // File dialogs here do not add the extension, and the open dialog shows documents only.
+  const std::string path = DocumentFileName::WithExtension(*chosen);
+  if (!WriteDocument(*sheet_, path)) return false;
+  setWindowTitle(QFileInfo(QString::fromStdString(path)).fileName());
+  myFolderItem = path;
+  return true;
+}
 
-void Fenetre1::Enregistre() {}
+bool Fenetre1::Enregistre()
+{
+  if (!myFolderItem) return EnregistreSous();
+  return WriteDocument(*sheet_, *myFolderItem);
+}
 
 bool Fenetre1::Event_CancelClose(bool)
 {
   StoreFrame();
-  return false;
+  if (!sheet_->Modif) return false;
+  const std::string answer = context_.services.saveQuestion.Ask();
+  if (answer == SaveChangesQuestion::kNoSave) return false;
+  // The window closes only once its changes are in a file: a cancelled save dialog or a
+  // failed save keeps it open, as does "Cancel" or a question left without an answer.
+  if (answer == SaveChangesQuestion::kSave) return !Enregistre();
+  return true;
 }
