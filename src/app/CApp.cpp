@@ -11,6 +11,7 @@
 
 #include "app/Menu.h"
 #include "app/texts/mMenu.h"
+#include "dialogs/DialAbout.h"
 #include "dialogs/caracteristics.h"
 #include "platform/FileChooser.h"
 #include "shapes/CellFactory.h"
@@ -70,6 +71,8 @@ void CApp::Event_Open()
   frame_->setWindowTitle("Cubenor");
   frame_->showMaximized();
   ReadPrefs();
+  // The first document opens once the About box has been clicked away.
+  (new DialAbout)->exec();
 }
 
 void CApp::Event_NewDocument()
@@ -116,6 +119,7 @@ bool CApp::_FichierOuvrir_Action()
 
 bool CApp::_AppleAproposdeNumerale_Action()
 {
+  (new DialAbout)->show();
   return false;
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "TestOutput.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace {
@@ -68,6 +69,9 @@ TEST(QtSaveChangesQuestion, ShowsTheQuestionAndTheButtonsInOneRow)
   EXPECT_EQ(question.Save()->geometry(), QRect(234, 80, 80, 20));
   EXPECT_TRUE(question.Save()->isDefault());
   EXPECT_FALSE(question.Canvas1()->pixmap().isNull()) << "the caution icon";
+  question.show();
+  SaveTestPicture(question, "save-question");
+  question.hide();
 }
 
 TEST(QtFileChooser, ReturnsThePathChosenOrNoneWhenCancelled)

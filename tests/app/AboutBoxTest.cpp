@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+
+#include "AboutBoxClicker.h"
+#include "app/CApp.h"
+#include "platform/ScriptedPlatform.h"
+
+namespace {
+
+std::vector<DialAbout*> AboutBoxesShown()
+{
+  std::vector<DialAbout*> boxes;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<DialAbout*>(window); box != nullptr && box->isVisible()) boxes.push_back(box);
+  }
+  return boxes;
+}
+
+} // namespace
+
+// At start the About box comes after the frame and before the first document, which opens
+// only once the box has been pressed away.
+TEST(AboutBox, AtStartTheFirstDocumentWaitsForTheBox)
+{
+  ScriptedPlatform platform;
+  CApp app(platform.Services());
+  AboutBoxClicker clicker;
+  qsizetype documentsWhileShown = -1;
+  clicker.whileShown = [&] {
+    documentsWhileShown = app.DocumentArea()->subWindowList().size();
+    EXPECT_TRUE(app.Frame()->isVisible());
+    EXPECT_NE(qobject_cast<DialAbout*>(QApplication::activeModalWidget()), nullptr) << "shown modally";
+  };
+  app.Start(std::nullopt);
+  EXPECT_EQ(clicker.pressed, 1);
+  EXPECT_EQ(documentsWhileShown, 0);
+  EXPECT_EQ(app.DocumentArea()->subWindowList().size(), 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(AboutBoxesShown().empty());
+}
+
+// The About command does not wait for its box, and every command shows a new one.
+TEST(AboutBox, EveryAboutCommandShowsANewBoxWithoutWaiting)
+{
+  ScriptedPlatform platform;
+  CApp app(platform.Services());
+  EXPECT_FALSE(app._AppleAproposdeNumerale_Action());
+  EXPECT_FALSE(app._AppleAproposdeNumerale_Action());
+  const std::vector<DialAbout*> boxes = AboutBoxesShown();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[0], boxes[1]);
+  // Each box is modal: the one on top takes the press.
+  for (int i = 0; i < 2; ++i) {
+    QPointer<DialAbout> top = qobject_cast<DialAbout*>(QApplication::activeModalWidget());
+    ASSERT_FALSE(top.isNull());
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(top.isNull());
+  }
+  EXPECT_TRUE(AboutBoxesShown().empty());
+}
