@@ -92,6 +92,24 @@ TEST(QtFileChooser, ReturnsThePathChosenOrNoneWhenCancelled)
 
   WhenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
   EXPECT_EQ(files.ChooseFileToOpen("Ouvrir", "document (*.cbn)"), std::nullopt);
+
+  WhenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+  EXPECT_EQ(files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "plan.cbn"), std::nullopt);
+}
+
+// A name typed without an extension takes the filter's in the dialog, so that the dialog's
+// question before replacing a file is about the file that will be written.
+TEST(QtFileChooser, ANameSavedWithoutAnExtensionTakesTheFilters)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtFileChooser files;
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    dialog->selectFile(dir.filePath("plan"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_EQ(files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "Sans Titre.cbn"),
+            dir.filePath("plan.cbn").toStdString());
 }
 
 TEST(QtClipboardText, WhatIsWrittenReadsBackWithItsLineEnds)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace {
 
@@ -9,6 +10,13 @@ std::optional<std::string> Chosen(const QString& path)
 {
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
+}
+
+// The extension of a filter's first pattern: "cbn" for "Document (*.cbn)"; none without one.
+QString FilterExtension(const QString& filter)
+{
+  const QRegularExpressionMatch match = QRegularExpression(R"(\*\.([^\s;)]+))").match(filter);
+  return match.hasMatch() ? match.captured(1) : QString();
 }
 
 } // namespace
@@ -22,6 +30,12 @@ std::optional<std::string> QtFileChooser::ChooseFileToOpen(const std::string& ti
 std::optional<std::string> QtFileChooser::ChooseFileToSave(const std::string& title, const std::string& filter,
                                                            const std::string& suggestedName)
 {
-  return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(title),
-                                             QString::fromStdString(suggestedName), QString::fromStdString(filter)));
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
+                     QString::fromStdString(suggestedName), QString::fromStdString(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without an extension takes the filter's before the dialog asks whether to
+  // replace an existing file: the question is then about the file that will be written.
+  dialog.setDefaultSuffix(FilterExtension(QString::fromStdString(filter)));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Chosen(dialog.selectedFiles().constFirst());
 }

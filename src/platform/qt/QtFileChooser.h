@@ -2,7 +2,8 @@
 
 #include "platform/FileChooser.h"
 
-// The toolkit's file dialogs, modal over the active window.
+// The toolkit's file dialogs, modal over the active window. A name typed in the save dialog
+// without an extension gets the filter's.
 class QtFileChooser final : public FileChooser
 {
 public:
