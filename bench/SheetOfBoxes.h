@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "shapes/CCelCube.h"
 #include "sheet/CTableau.h"
@@ -20,6 +21,26 @@ inline std::shared_ptr<CTableau> SheetOfBoxes(std::int64_t boxes)
       box->SetValNum(values[k], k);
     box->bCalcul = true;
     sheet->Data.Store(i / CTableau::kNewSheetColumns + 1, i % CTableau::kNewSheetColumns + 1, box);
+  }
+  return sheet;
+}
+
+// A full 200 x 50 sheet of boxes whose nine parameters are formulas (about 1.5 MB saved):
+// the documents the save and read benchmarks write.
+inline std::shared_ptr<CTableau> FullSheetOfBoxes()
+{
+  auto sheet = std::make_shared<CTableau>();
+  sheet->InitTableau(CTableau::kNewSheetRows, CTableau::kNewSheetColumns, CTableau::kNewSheetRowHeight,
+                     CTableau::kNewSheetColumnWidth);
+  for (std::int64_t row = 1; row <= sheet->NbRangees; ++row) {
+    for (std::int64_t column = 1; column <= sheet->NbColonnes; ++column) {
+      auto box = std::make_shared<CCelCube>();
+      for (std::int32_t i = 0; i < box->NbVal; ++i) {
+        box->SetTEXT("=B" + std::to_string(row) + "*" + std::to_string(i + 1), i);
+        box->SetValNum(static_cast<double>(row * i) / 7.0, i);
+      }
+      sheet->Data.Store(row, column, box);
+    }
   }
   return sheet;
 }

@@ -1,6 +1,6 @@
 // Saving and reading a full 200 x 50 document of 10,000 boxes whose nine parameters are
 // formulas (about 1.5 MB).
-#include "shapes/CCelCube.h"
+#include "SheetOfBoxes.h"
 #include "shapes/CellFactory.h"
 #include "sheet/CTableau.h"
 
@@ -11,24 +11,6 @@
 #include <string>
 
 namespace {
-
-std::shared_ptr<CTableau> FullSheetOfBoxes()
-{
-  auto sheet = std::make_shared<CTableau>();
-  sheet->InitTableau(CTableau::kNewSheetRows, CTableau::kNewSheetColumns, CTableau::kNewSheetRowHeight,
-                     CTableau::kNewSheetColumnWidth);
-  for (std::int64_t row = 1; row <= sheet->NbRangees; ++row) {
-    for (std::int64_t column = 1; column <= sheet->NbColonnes; ++column) {
-      auto box = std::make_shared<CCelCube>();
-      for (std::int32_t i = 0; i < box->NbVal; ++i) {
-        box->SetTEXT("=B" + std::to_string(row) + "*" + std::to_string(i + 1), i);
-        box->SetValNum(static_cast<double>(row * i) / 7.0, i);
-      }
-      sheet->Data.Store(row, column, box);
-    }
-  }
-  return sheet;
-}
 
 std::string Saved(CTableau& sheet)
 {

@@ -3,32 +3,44 @@
 #include <QSaveFile>
 #include <QString>
 #include <streambuf>
+#include <vector>
 
 namespace {
 
-// A stream buffer that hands every byte to a file device at once: the device buffers, and
-// a failed write or flush shows as a failure of the stream.
+// A stream buffer that gathers bytes and hands them to a file device in large blocks (the
+// document is written a field of a few bytes at a time); a failed write or flush shows as
+// a failure of the stream.
 class FileDeviceStreamBuf final : public std::streambuf
 {
 public:
-  explicit FileDeviceStreamBuf(QFileDevice& file) : file_(file) {}
+  explicit FileDeviceStreamBuf(QFileDevice& file) : file_(file)
+  {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+  }
 
 protected:
-  std::streamsize xsputn(const char* bytes, std::streamsize count) override
-  {
-    const qint64 written = file_.write(bytes, count);
-    return written < 0 ? 0 : static_cast<std::streamsize>(written);
-  }
   int_type overflow(int_type c) override
   {
+    if (!WriteOut()) return traits_type::eof();
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    const char byte = traits_type::to_char_type(c);
-    return file_.write(&byte, 1) == 1 ? c : traits_type::eof();
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
   }
-  int sync() override { return file_.flush() ? 0 : -1; }
+  int sync() override { return WriteOut() && file_.flush() ? 0 : -1; }
 
 private:
+  bool WriteOut()
+  {
+    const qint64 count = pptr() - pbase();
+    const bool written = count == 0 || file_.write(pbase(), count) == count;
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return written;
+  }
+
+  static constexpr std::size_t kBlock = 64 * 1024;
   QFileDevice& file_;
+  std::vector<char> buffer_ = std::vector<char>(kBlock);
 };
 
 } // namespace

@@ -1,0 +1,33 @@
+// Saving a full 200 x 50 document of 10,000 boxes (about 1.5 MB) to a file as the sheet
+// window does: through a temporary file beside the target that takes its place once whole
+// and flushed to the disk.
+#include "SheetOfBoxes.h"
+#include "sheet/CTableau.h"
+#include "sheetwindow/AtomicFileSave.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+namespace {
+
+void BM_SaveDocumentFile(benchmark::State& state)
+{
+  auto sheet = FullSheetOfBoxes();
+  QTemporaryDir folder;
+  const std::string path = folder.filePath("plan.cbn").toStdString();
+  for (auto _ : state) {
+    if (!SaveFileAtomically(path, [&](std::ostream& out) { return sheet->SaveTableau(out); })) {
+      state.SkipWithError("save failed");
+    }
+  }
+  const auto bytes = QFileInfo(QString::fromStdString(path)).size();
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+}
+BENCHMARK(BM_SaveDocumentFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
