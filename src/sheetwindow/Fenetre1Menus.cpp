@@ -3,9 +3,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "dialogs/OptionDoc.h"
 #include "platform/MenuItemStates.h"
 #include "sheet/CTableau.h"
+#include "sheetwindow/CTitreCol.h"
+#include "sheetwindow/CTitreRangees.h"
 #include "sheetwindow/Fenetre1.h"
+#include "sheetwindow/SheetControl.h"
 #include "view3d/qt/WindGraph3D.h"
 
 void Fenetre1::AddMenuHandlers()
@@ -33,10 +37,11 @@ void Fenetre1::Event_EnableMenuItems(MenuItemStates& items)
 {
   items.SetEnabled("FichierEnregistrer", sheet_->Modif);
   items.SetEnabled("FichierEnregistrerSous", sheet_->Modif);
-  for (const char* name : {"FichierFermer", "CellulesNouveauPoint", "CellulesNouvelleLigne", "CellulesNouveauPlan",
-                           "NouveauPlanenX", "NouveauPlanenY", "NouveauPlanenZ", "CellulesNouveauCube",
-                           "CellulesNouveauCylindre", "OptionsGraphique", "OptionsCalcul", "OptionsOptions",
-                           "CellulesCouper", "CellulesCopier", "CellulesColler", "CellulesEffacer"}) {
+  for (const char* name :
+       {"FichierFermer", "CellulesNouveauPoint", "CellulesNouvelleLigne", "CellulesNouveauPlan",
+        "NouveauPlanenX", "NouveauPlanenY", "NouveauPlanenZ", "CellulesNouveauCube",
+        "CellulesNouveauCylindre", "OptionsGraphique", "OptionsCalcul", "OptionsOptions", "CellulesCouper",
+        "CellulesCopier", "CellulesColler", "CellulesEffacer"}) {
     items.SetEnabled(name, true);
   }
 }
@@ -56,7 +61,24 @@ bool Fenetre1::_OptionsGraphique_Action()
 
 bool Fenetre1::_OptionsOptions_Action()
 {
+  // Shown first, then filled with this document's settings.
+  OptionDoc* dialog = OptionDoc::Instance(context_.frame->window(), context_.services.beeper);
+  dialog->show();
+  dialog->Init(*this);
   return true;
+}
+
+void Fenetre1::SetStripSizes(std::int64_t columnWidth, std::int64_t rowHeight)
+{
+  titreCol_->LargColonnes = columnWidth;
+  titreRangees_->HautRangees = rowHeight;
+}
+
+void Fenetre1::RepaintGridAndStrips()
+{
+  tableau_->repaint();
+  titreCol_->repaint();
+  titreRangees_->repaint();
 }
 
 bool Fenetre1::_FichierFermer_Action()
