@@ -21,6 +21,7 @@
 
 #include "app/prefs/WindowFramePrefs.h"
 #include "shapes/CCelCube.h"
+#include "shapes/CCelCyl.h"
 #include "sheet/CTableau.h"
 #include "view3d/qt/Graph3DSurface.h"
 #include "view3d/qt/ToolStripSymbols.h"
@@ -413,8 +414,8 @@ TEST_F(WindGraph3DTest, TheFramebufferStaysOpaque)
   surface->doneCurrent();
 }
 
-// The sheet tells its views nothing: a change shows when the window is next painted, which
-// renders the surface again.
+// A change the sheet does not announce (one cell calculated on its own) shows when the
+// window is next painted, which renders the surface again.
 TEST_F(WindGraph3DTest, PaintingTheWindowShowsTheSheetAsItIsNow)
 {
   auto sheet = SheetWith(nullptr);
@@ -426,9 +427,104 @@ TEST_F(WindGraph3DTest, PaintingTheWindowShowsTheSheetAsItIsNow)
   ASSERT_TRUE(QTest::qWaitFor([&] { return IsWhite(shownCentre()); }));
 
   sheet->Data.Store(1, 1, DefaultBox());
-  sheet->Calcul();
+  sheet->CalculCell(1, 1);
   view->repaint();
   EXPECT_TRUE(QTest::qWaitFor([&] { return IsPaleYellow(shownCentre()); })) << std::hex << shownCentre();
+}
+
+// A calculation asks the sheet for a repaint, and every open view renders again: a view
+// never shows older values than the grid.
+TEST_F(WindGraph3DTest, CalculatingTheSheetRendersItsViewsAgain)
+{
+  auto sheet = SheetWith(nullptr);
+  Open(sheet);
+  QPointer<WindGraph3D> second = WindGraph3D::Open(sheet);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+  auto centreOf = [](WindGraph3D* v) {
+    const QPoint centre = v->Surface()->geometry().center();
+    return v->screen()->grabWindow(v->winId()).toImage().pixel(centre);
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return IsWhite(centreOf(view)) && IsWhite(centreOf(second)); }));
+
+  sheet->Data.Store(1, 1, DefaultBox());
+  QTest::qWait(50);
+  EXPECT_TRUE(IsWhite(centreOf(view))) << "nothing asked for a render yet";
+  sheet->Calcul();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return IsPaleYellow(centreOf(view)); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return IsPaleYellow(centreOf(second)); }));
+
+  // A closed view hears nothing more from the sheet it kept.
+  second->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(second.isNull());
+  sheet->Calcul();
+  QCoreApplication::processEvents();
+}
+
+// Groups of touching dark pixels: an unbroken outline is one group, a dotted one many.
+int DarkPixelGroups(const QImage& image)
+{
+  std::vector<bool> seen(static_cast<std::size_t>(image.width() * image.height()), false);
+  auto index = [&image](int x, int y) { return static_cast<std::size_t>(y * image.width() + x); };
+  int groups = 0;
+  std::vector<QPoint> pending;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (seen[index(x, y)] || !IsBlack(image.pixel(x, y))) continue;
+      ++groups;
+      seen[index(x, y)] = true;
+      pending.push_back({x, y});
+      while (!pending.empty()) {
+        const QPoint p = pending.back();
+        pending.pop_back();
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = p.x() + dx;
+            const int ny = p.y() + dy;
+            if (nx < 0 || ny < 0 || nx >= image.width() || ny >= image.height()) continue;
+            if (seen[index(nx, ny)] || !IsBlack(image.pixel(nx, ny))) continue;
+            seen[index(nx, ny)] = true;
+            pending.push_back({nx, ny});
+          }
+        }
+      }
+    }
+  }
+  return groups;
+}
+
+int CountShapePixels(const QImage& image)
+{
+  return image.width() * image.height() - CountPixels(image, IsWhite);
+}
+
+// What a user sees after typing a new box and a new cylinder, both at their defaults and so
+// about the same centre: the cylinder with the box's ends showing through its sides, every
+// edge drawn as an unbroken line.
+TEST_F(WindGraph3DTest, ShowsADefaultBoxAndCylinderWithWholeOutlines)
+{
+  Open(SheetWith(std::make_shared<CCelCyl>()));
+  const QImage cylinder = Picture();
+  view->close();
+  Open(SheetWith(DefaultBox()));
+  const QImage box = Picture();
+  view->close();
+
+  auto sheet = SheetWith(DefaultBox());
+  sheet->Data.Store(1, 2, std::make_shared<CCelCyl>());
+  sheet->Calcul();
+  Open(sheet);
+  const QImage both = Picture();
+  SaveScreenshot(both, "view3d-box-and-cylinder");
+  QCoreApplication::processEvents();
+  SaveScreenshot(view->screen()->grabWindow(view->winId()).toImage(), "view3d-box-and-cylinder-window");
+
+  // Both shapes take the same scene bounds, so the same camera: each covers ground the other does not.
+  EXPECT_GT(CountShapePixels(both), CountShapePixels(cylinder));
+  EXPECT_GT(CountShapePixels(both), CountShapePixels(box));
+  EXPECT_TRUE(IsPaleYellow(both.pixel(both.width() / 2, both.height() / 2)));
+  // Dotted edges, where the faces fight the outlines for depth, make dozens of groups.
+  EXPECT_LE(DarkPixelGroups(both), 6) << "the outlines are unbroken lines";
 }
 
 TEST_F(WindGraph3DTest, AnEmptySheetShowsWhite)

@@ -78,6 +78,9 @@ WindGraph3D* WindGraph3D::Open(std::shared_ptr<CTableau> sheet, QWidget* parent)
 {
   if (sheet != nullptr) sheet->ScanMinMax();
   auto* view = new WindGraph3D(parent);
+  if (sheet != nullptr) {
+    view->sheetRepaint_ = sheet->RepaintRequested.Connect([view] { view->Event_Paint(); });
+  }
   view->core_->oTableau = std::move(sheet);
   view->show();
   return view;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Connection.h"
 #include "view3d/View3DCore.h"
 #include "view3d/qt/ToolStripSymbols.h"
 
@@ -27,7 +28,9 @@ public:
   ~WindGraph3D() override;
 
   // Opens a new view on a sheet and shows it: the sheet's bounds are collected first, so
-  // the buttons have a scene to step through before the first render.
+  // the buttons have a scene to step through before the first render. The view renders
+  // again whenever the sheet asks for a repaint (a calculation, say), so it never shows
+  // older values than the grid.
   static WindGraph3D* Open(std::shared_ptr<CTableau> sheet, QWidget* parent = nullptr);
 
   View3DCore& Core() { return *core_; }
@@ -92,4 +95,6 @@ private:
   QToolButton* loupemoins_ = nullptr;
   Graph3DSurface* surface_ = nullptr;
   QFrame* placard1_ = nullptr;
+  // Dropped with the view, before its surface goes.
+  Connection sheetRepaint_;
 };
