@@ -80,12 +80,32 @@ void XDriver::Wheel(QPoint at, int notches) const
   QThread::msleep(kSettleMs);
 }
 
+QStringList XDriver::WindowIds(const QString& titlePattern) const
+{
+  return Run({"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts);
+}
+
+QString XDriver::WindowTitle(const QString& id) const
+{
+  return Run({"getwindowname", id}).trimmed();
+}
+
+void XDriver::Chain(const QStringList& commands) const
+{
+  Run(commands);
+}
+
 std::optional<QRect> XDriver::FindWindow(const QString& titlePattern) const
 {
-  const QStringList ids = Run({"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts);
+  const QStringList ids = WindowIds(titlePattern);
   if (ids.isEmpty()) return std::nullopt;
+  return WindowFrame(ids.last());
+}
+
+QRect XDriver::WindowFrame(const QString& id) const
+{
   // --shell gives X, Y, WIDTH and HEIGHT of the client area on the screen.
-  const QString shell = Run({"getwindowgeometry", "--shell", ids.last()});
+  const QString shell = Run({"getwindowgeometry", "--shell", id});
   int values[4] = {0, 0, 0, 0};
   const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
   for (const QString& line : shell.split('\n')) {

@@ -28,6 +28,12 @@ public:
   std::optional<QRect> WaitForWindow(const QString& titlePattern, int timeoutMs = 10000) const;
   bool WindowGone(const QString& titlePattern, int timeoutMs = 10000) const;
   std::optional<QRect> FindWindow(const QString& titlePattern) const;
+  // Every visible window whose title matches, and a window's title and frame.
+  QStringList WindowIds(const QString& titlePattern) const;
+  QString WindowTitle(const QString& id) const;
+  QRect WindowFrame(const QString& id) const;
+  // Runs a chain of xdotool commands in one go ("key a mousemove 10 20 click 1 ...").
+  void Chain(const QStringList& commands) const;
   // The title of the window that has the keyboard focus.
   QString ActiveWindowTitle() const;
 
