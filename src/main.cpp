@@ -11,6 +11,10 @@
 #include "platform/qt/QtMessageSink.h"
 #include "platform/qt/QtPlatform.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int main(int argc, char** argv)
 {
   // Without a display the toolkit would abort with advice to reinstall: say what is missing.
@@ -34,5 +38,11 @@ int main(int argc, char** argv)
   std::optional<std::string> document;
   if (arguments.size() > 1) document = arguments.at(1).toStdString();
   app.Start(document);
-  return application.exec();
+  const int status = application.exec();
+#if defined(__SANITIZE_ADDRESS__)
+  // In the sanitizer build, look for leaks while the OpenGL driver is still loaded: the
+  // teardown unloads it, and what it holds would then show as leaks no suppression can name.
+  __lsan_do_leak_check();
+#endif
+  return status;
 }
