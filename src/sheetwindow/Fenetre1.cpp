@@ -7,8 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
-#include <algorithm>
-#include <limits>
+#include <QSignalBlocker>
 
 #include "app/prefs/WindowFramePrefs.h"
 #include "app/texts/TextFenetre.h"
@@ -18,7 +17,9 @@
 #include "sheet/CTableau.h"
 #include "sheetwindow/CTitreCol.h"
 #include "sheetwindow/CTitreRangees.h"
+#include "sheetwindow/EntryLimitValidator.h"
 #include "sheetwindow/SheetControl.h"
+#include "sheetwindow/SheetScrolling.h"
 #include "sheetwindow/SheetWindowLayout.h"
 #include "sheetwindow/ValidationCanvas.h"
 
@@ -27,14 +28,12 @@ namespace {
 constexpr int kMinimumWidth = 300;
 constexpr int kMinimumHeight = 200;
 constexpr int kMaximumSide = 32000;
-constexpr int kLineStep = 10;
-constexpr int kEntryMaxLength = 100;
 
-// A scroll bar's values are ints: keep a sheet's 64-bit extents within them.
-int ToBarInt(std::int64_t value)
+void ApplyRange(QScrollBar& bar, const SheetScrolling::BarRange& range)
 {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  bar.setRange(0, range.maximum);
+  bar.setPageStep(range.page);
+  bar.setSingleStep(range.line);
 }
 
 } // namespace
@@ -103,6 +102,9 @@ void Fenetre1::CreateControls()
   saisie_->setObjectName("Saisie");
   saisie_->setToolTip(QString::fromUtf8("Champ pour l'\u00e9dition du contenu d'une cellule texte ou num\u00e9rique. "
                                         "Permet \u00e9galement de donner un nom \u00e0 une entit\u00e9 graphique."));
+  // Not the field's own maximum length, which would also cut a longer text read from a document.
+  entryLimit_ = new EntryLimitValidator(saisie_);
+  saisie_->setValidator(entryLimit_);
   saisie_->installEventFilter(this);
 
   validation_ = new ValidationCanvas(this);
@@ -124,6 +126,8 @@ void Fenetre1::resizeEvent(QResizeEvent* event)
 {
   QWidget::resizeEvent(event);
   PlaceControls();
+  // The bars follow the grid's new size, so every row and column can still be reached.
+  SetScrollRanges();
 }
 
 void Fenetre1::Event_Open()
@@ -141,14 +145,11 @@ void Fenetre1::Event_Open()
 
 void Fenetre1::SetScrollRanges()
 {
-  const std::int64_t contentWidth = sheet_->NbColonnes * sheet_->LargColonnes;
-  const std::int64_t contentHeight = sheet_->NbRangees * sheet_->HautRangees;
-  scrollBarHori_->setRange(0, std::max(0, ToBarInt(contentWidth - tableau_->width())));
-  scrollBarHori_->setPageStep(tableau_->width());
-  scrollBarHori_->setSingleStep(kLineStep);
-  scrollBarVert_->setRange(0, std::max(0, ToBarInt(contentHeight - tableau_->height())));
-  scrollBarVert_->setPageStep(tableau_->height());
-  scrollBarVert_->setSingleStep(kLineStep);
+  ApplyRange(*scrollBarHori_, SheetScrolling::Range(sheet_->NbColonnes, sheet_->LargColonnes, tableau_->width()));
+  ApplyRange(*scrollBarVert_, SheetScrolling::Range(sheet_->NbRangees, sheet_->HautRangees, tableau_->height()));
+  // A narrower range has already brought the bars' values within it; the view follows.
+  if (sheet_->Xpos != scrollBarHori_->value()) ScrollBarHori_ValueChanged();
+  if (sheet_->Ypos != scrollBarVert_->value()) ScrollBarVert_ValueChanged();
 }
 
 void Fenetre1::ScrollBarHori_ValueChanged()
@@ -167,8 +168,25 @@ void Fenetre1::ScrollBarVert_ValueChanged()
   titreRangees_->repaint();
 }
 
-bool Fenetre1::Tableau_MouseWheel(std::int64_t, std::int64_t, std::int64_t, std::int64_t)
+bool Fenetre1::Tableau_MouseWheel(std::int64_t, std::int64_t, std::int64_t dx, std::int64_t dy)
 {
+  // One step is one row down, or one pixel to the right.
+  const std::int64_t v = SheetScrolling::WheelOffset(sheet_->Ypos, dy, sheet_->HautRangees, scrollBarVert_->maximum());
+  const std::int64_t h = SheetScrolling::WheelOffset(sheet_->Xpos, dx, 1, scrollBarHori_->maximum());
+  {
+    // The bars' own handlers would only copy the same values and repaint once more.
+    const QSignalBlocker quietVert(scrollBarVert_);
+    const QSignalBlocker quietHori(scrollBarHori_);
+    sheet_->Ypos = v;
+    titreRangees_->Ypos = v;
+    scrollBarVert_->setValue(static_cast<int>(v));
+    sheet_->Xpos = h;
+    titreCol_->Xpos = h;
+    scrollBarHori_->setValue(static_cast<int>(h));
+  }
+  tableau_->repaint();
+  titreRangees_->repaint();
+  titreCol_->repaint();
   return true;
 }
 
@@ -189,7 +207,7 @@ bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Enter:
       return Saisie_KeyDown("\x03", false);
     case Qt::Key_Tab:
-      return Saisie_KeyDown("\t", false);
+      return Saisie_KeyDown("\t", key->modifiers().testFlag(Qt::ShiftModifier));
     case Qt::Key_Backtab:
       return Saisie_KeyDown("\t", true);
     default:

@@ -11,11 +11,13 @@
 #include "dialogs/WindowContext.h"
 #include "platform/Connection.h"
 #include "platform/MenuTarget.h"
+#include "sheetwindow/EntryCommit.h"
 
 class CCellule;
 class CTableau;
 class CTitreCol;
 class CTitreRangees;
+class EntryLimitValidator;
 class QLineEdit;
 class QMdiSubWindow;
 class QScrollBar;
@@ -124,6 +126,8 @@ private:
   void PlaceControls();
   void Event_Open();
   void StoreFrame() const;
+  // Puts a cell's text in the entry field, whole.
+  void ShowInEntry(const QString& text);
 
   WindowContext context_;
   std::shared_ptr<CTableau> sheet_;
@@ -133,6 +137,9 @@ private:
   CTitreCol* titreCol_ = nullptr;
   CTitreRangees* titreRangees_ = nullptr;
   QLineEdit* saisie_ = nullptr;
+  EntryLimitValidator* entryLimit_ = nullptr;
+  // What the last ValidEdit did to the current cell.
+  EntryCommit::Outcome lastCommit_ = EntryCommit::Outcome::Nothing;
   ValidationCanvas* validation_ = nullptr;
   MenuHandlers handlers_;
   // The window's listeners on its sheet, dropped when it closes.
