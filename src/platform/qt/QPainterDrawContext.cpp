@@ -49,7 +49,11 @@ void QPainterDrawContext::ApplyPen()
 
 void QPainterDrawContext::DrawLine(double x1, double y1, double x2, double y2)
 {
-  painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  // An odd pen centred on a pixel's middle covers whole pixels at any device pixel ratio;
+  // centred on its corner, at two device pixels a point, it would lose half a line at the
+  // painting's edge and stand half a point off.
+  const double centre = penSize_ % 2 == 1 ? 0.5 : 0.0;
+  painter_.drawLine(QPointF(x1 + centre, y1 + centre), QPointF(x2 + centre, y2 + centre));
 }
 
 void QPainterDrawContext::DrawText(const std::string& utf8, double x, double y)
