@@ -47,6 +47,11 @@ function(cubenor_test name dir)
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
   endif()
+  # Tests on the shared X server look at what it shows: one at a time, or another test's
+  # windows would lie over theirs.
+  if("gl" IN_LIST ARG_LABELS OR "x11" IN_LIST ARG_LABELS)
+    list(APPEND properties RESOURCE_LOCK shared_x_server)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -2,25 +2,42 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <fstream>
 
 #include "app/Menu.h"
+#include "app/MenuTable.h"
+#include "app/TextFieldEditItems.h"
+#include "app/prefs/PrefsFile.h"
+#include "app/texts/TextFenetre.h"
 #include "app/texts/mMenu.h"
 #include "dialogs/DialAbout.h"
 #include "dialogs/caracteristics.h"
 #include "platform/FileChooser.h"
+#include "platform/PreferencesLocation.h"
+#include "platform/qt/SubWindowCloseKey.h"
 #include "shapes/CellFactory.h"
 #include "sheet/CTableau.h"
+#include "sheet/TextChecks.h"
+#include "sheetwindow/AtomicFileSave.h"
 #include "sheetwindow/CTitreCol.h"
 #include "sheetwindow/CTitreRangees.h"
 #include "sheetwindow/Fenetre1.h"
 
 namespace {
+
+// The coded message for a failure that has no code of its own.
+constexpr int kOtherError = 0;
+// Thirteen short lines: what lies beyond the first few kilobytes is never a value.
+constexpr qint64 kMostPrefsRead = 64 * 1024;
 
 // The document area of a frame made before the palette access that needs it.
 QMdiArea* NewDocumentArea(QMainWindow& frame)
@@ -28,6 +45,13 @@ QMdiArea* NewDocumentArea(QMainWindow& frame)
   auto* area = new QMdiArea(&frame);
   frame.setCentralWidget(area);
   return area;
+}
+
+std::optional<std::string> PrefsPath(const PlatformServices& services)
+{
+  const std::optional<std::string> folder = services.preferences.PreferencesFolder();
+  if (!folder) return std::nullopt;
+  return *folder + "/" + PrefsFile::kFileName;
 }
 
 } // namespace
@@ -38,6 +62,12 @@ CApp::CApp(PlatformServices services)
 {
   menu_ = new Menu(frame_.get());
   frame_->setMenuBar(menu_);
+  frame_->installEventFilter(this);
+  // Sub-windows are the viewport's children: each one loses its system menu's Ctrl+W there.
+  area_->viewport()->installEventFilter(this);
+  // Every key first offers itself as a shortcut: the items' states must be current by then,
+  // since a disabled item lets its key through to the text field that has the focus.
+  qApp->installEventFilter(this);
   connect(menu_, &Menu::Chosen, this, [this](const QString& name) { Dispatch(name.toStdString()); });
   connect(menu_, &Menu::AboutToShow, this, &CApp::RefreshMenus);
   connect(qApp, &QApplication::focusChanged, this, &CApp::RefreshMenus);
@@ -46,7 +76,10 @@ CApp::CApp(PlatformServices services)
   RefreshMenus();
 }
 
-CApp::~CApp() = default;
+CApp::~CApp()
+{
+  qApp->removeEventFilter(this);
+}
 
 void CApp::AddMenuHandlers()
 {
@@ -54,6 +87,8 @@ void CApp::AddMenuHandlers()
   handlers_.Add("AppleAproposdeNumerale", [this] { return _AppleAproposdeNumerale_Action(); });
   handlers_.Add("FichierNouveau", [this] { return _FichierNouveau_Action(); });
   handlers_.Add("FileQuit", [this] { return Quit(); });
+  for (const char* item : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+    handlers_.Add(item, [item] { return TextFieldEditItems::Run(item); });
 }
 
 void CApp::Start(const std::optional<std::string>& documentPath)
@@ -87,12 +122,25 @@ void CApp::Event_NewDocument()
 void CApp::Event_OpenDocument(const std::optional<std::string>& path)
 {
   if (!path) return;
+  // Checked before a window stands: a file that cannot be read leaves no empty window.
+  const QFileInfo file(QString::fromStdString(*path));
+  std::ifstream in;
+  if (file.isFile()) in.open(file.filePath().toLocal8Bit().toStdString(), std::ios::binary);
+  if (!in.is_open()) {
+    Module1::MsgErreur(kOtherError);
+    return;
+  }
   Fenetre1* window = Fenetre1::Create(context_);
-  std::ifstream in(*path, std::ios::binary);
   CTableau& sheet = window->Tableau();
-  sheet.ReadTableau(in, CellFactory::AllCells());
-  window->myFolderItem = *path;
-  window->setWindowTitle(QFileInfo(QString::fromStdString(*path)).fileName());
+  if (sheet.ReadTableau(in, CellFactory::AllCells())) {
+    window->myFolderItem = *path;
+    window->setWindowTitle(file.fileName());
+  } else {
+    // What could be read opens as a new document: a save must not write the part that was
+    // read over the damaged original.
+    window->myFolderItem.reset();
+    window->setWindowTitle(QString::fromStdString(TextFenetre::SansTitre()));
+  }
   window->SelCellule(sheet.xCell, sheet.yCell);
   window->TitreCol()->InitTitreCol(sheet.NbColonnes, sheet.LargColonnes);
   window->TitreRangees()->InitTitreRangees(sheet.NbRangees, sheet.HautRangees);
@@ -129,9 +177,28 @@ bool CApp::_FichierNouveau_Action()
   return false;
 }
 
-void CApp::ReadPrefs() {}
+void CApp::ReadPrefs()
+{
+  QByteArray text;
+  if (const std::optional<std::string> path = PrefsPath(context_.services)) {
+    QFile file(QString::fromStdString(*path));
+    if (file.open(QIODevice::ReadOnly)) text = file.read(kMostPrefsRead);
+  }
+  PrefsFile::SetCurrent(PrefsFile::Read(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))));
+}
 
-void CApp::savePrefs() {}
+void CApp::savePrefs()
+{
+  const std::optional<std::string> path = PrefsPath(context_.services);
+  if (!path) return;
+  QDir().mkpath(QFileInfo(QString::fromStdString(*path)).path());
+  const std::string text = PrefsFile::Write(PrefsFile::Current());
+  // Whole or not at all: a full disk at quit leaves the last run's file as it was.
+  SaveFileAtomically(*path, [&text](std::ostream& out) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return static_cast<bool>(out);
+  });
+}
 
 MenuTarget* CApp::FrontTarget() const
 {
@@ -150,21 +217,69 @@ void CApp::Dispatch(const std::string& itemName)
     }
   }
   handlers_.Run(itemName);
-  RefreshMenus();
+  // Quitting ended with the frame's windows closed: nothing is left to enable.
+  if (!quitting_) RefreshMenus();
 }
 
 void CApp::RefreshMenus()
 {
   menu_->DisableAllItems();
   Event_EnableMenuItems(*menu_);
+  TextFieldEditItems::Enable(*menu_);
   if (MenuTarget* target = FrontTarget()) target->Event_EnableMenuItems(*menu_);
+}
+
+bool CApp::IsMenuShortcut(const QKeyEvent& key) const
+{
+  const QKeySequence pressed(key.keyCombination());
+  for (const MenuTable::Entry& entry : MenuTable::Entries()) {
+    if (entry.shortcut.empty() || TextFieldEditItems::IsEditItem(entry.name)) continue;
+    const QAction* item = menu_->Item(entry.name);
+    if (item != nullptr && item->isEnabled() && item->shortcut() == pressed) return true;
+  }
+  return false;
+}
+
+bool CApp::eventFilter(QObject* watched, QEvent* event)
+{
+  switch (event->type()) {
+  case QEvent::ShortcutOverride:
+    // Filtered here, the text field does not claim the key (Ctrl+K deletes to the end of a
+    // line edit's text) and the enabled item's shortcut runs.
+    // Only in the frame, where the bar's shortcuts apply: a dialog's field keeps its keys.
+    if (!quitting_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == frame_.get()) {
+      RefreshMenus();
+      if (IsMenuShortcut(*static_cast<QKeyEvent*>(event))) return true;
+    }
+    break;
+  case QEvent::ChildPolished:
+    if (watched == area_->viewport()) {
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+        RemoveSystemMenuCtrlW(*sub);
+    }
+    break;
+  case QEvent::Close:
+    // The frame's close box quits as the Quit item does, and may be refused the same way.
+    if (watched == frame_.get() && !quitting_) {
+      if (!Quit()) event->ignore();
+      return !event->isAccepted();
+    }
+    break;
+  default:
+    break;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 bool CApp::Quit()
 {
+  // One window at a time, in the order they were opened: the first refusal ends the quit
+  // and the windows after it are not asked (the area's close-all would go on).
   for (QMdiSubWindow* sub : area_->subWindowList()) {
+    if (sub->isHidden()) continue;
     if (!sub->close()) return false;
   }
+  quitting_ = true;
   palette_.BeginQuitting();
   if (caracteristics* palette = palette_.Existing()) palette->close();
   Event_Close();

@@ -12,6 +12,7 @@
 class Menu;
 class MenuItemStates;
 class MenuTarget;
+class QKeyEvent;
 class QMainWindow;
 class QMdiArea;
 
@@ -45,8 +46,8 @@ public:
   void Dispatch(const std::string& itemName);
   // Sets every item's enabled state for the window now in front.
   void RefreshMenus();
-  // Asks every document in turn, stops at the first that refuses, else closes the rest and
-  // ends the program.
+  // Asks every window of the frame in turn and stops at the first that refuses; else closes
+  // the palette last, writes the preferences and ends the event loop.
   bool Quit();
 
   QMainWindow* Frame() const { return frame_.get(); }
@@ -54,11 +55,16 @@ public:
   Menu* MenuBar() const { return menu_; }
   const WindowContext& Context() const { return context_; }
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   void AddMenuHandlers();
   // The window whose commands the menu bar serves now: the palette when it is the active
   // window, else the active window of the document area; none when nothing is in front.
   MenuTarget* FrontTarget() const;
+  // A key that is an enabled item's shortcut: the menu takes it before a text field does.
+  bool IsMenuShortcut(const QKeyEvent& key) const;
 
   std::unique_ptr<QMainWindow> frame_;
   QMdiArea* area_ = nullptr;
@@ -66,4 +72,5 @@ private:
   PaletteAccess palette_;
   WindowContext context_;
   MenuHandlers handlers_;
+  bool quitting_ = false;
 };

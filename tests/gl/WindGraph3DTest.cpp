@@ -14,12 +14,14 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/prefs/WindowFramePrefs.h"
+#include "platform/RecordingMenuItemStates.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
 #include "sheet/CTableau.h"
@@ -312,12 +314,10 @@ TEST_F(WindGraph3DTest, ViewsOpenAndGoCleanlyAlsoWithARenderPending)
 TEST_F(WindGraph3DTest, EnablesTheCloseItemOfTheMenuBar)
 {
   Open(SheetWith(nullptr));
-  QAction close;
-  close.setEnabled(false);
-  WindGraph3D::SetFichierFermerAccessor([&close] { return &close; });
-  view->Event_EnableMenuItems();
-  WindGraph3D::SetFichierFermerAccessor(nullptr);
-  EXPECT_TRUE(close.isEnabled());
+  RecordingMenuItemStates items;
+  view->Event_EnableMenuItems(items);
+  EXPECT_EQ(items.states, (std::map<std::string, bool>{{"FichierFermer", true}}));
+  EXPECT_EQ(view->MenuCommands().Names(), std::vector<std::string>{"FichierFermer"});
 }
 
 TEST_F(WindGraph3DTest, ButtonsAndWheelStepTheView)

@@ -29,8 +29,13 @@ protected:
 
   QList<WindGraph3D*> Views() const { return test.area->findChildren<WindGraph3D*>(); }
 
-  // The window as the X server shows it now.
-  static QImage Shown(QWidget* window) { return window->screen()->grabWindow(window->winId()).toImage(); }
+  // The view as the X server shows it now, cut from its frame window: asking a view inside
+  // the frame for a window id of its own would make it a native window.
+  static QImage Shown(QWidget* view)
+  {
+    const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+    return view->screen()->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height()).toImage();
+  }
 
   WindowTestContext test;
 };

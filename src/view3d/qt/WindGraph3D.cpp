@@ -1,10 +1,11 @@
 #include "view3d/qt/WindGraph3D.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QToolButton>
 #include <algorithm>
@@ -13,6 +14,8 @@
 
 #include "app/prefs/WindowFramePrefs.h"
 #include "app/texts/TextFenetre.h"
+#include "platform/MenuItemStates.h"
+#include "platform/qt/SubWindowFrame.h"
 #include "sheet/CTableau.h"
 #include "view3d/qt/Graph3DSurface.h"
 
@@ -27,12 +30,6 @@ constexpr int kStripWidth = 46;
 constexpr int kSurfaceBottomGap = 3;
 constexpr int kPlacardWidth = 4;
 const QColor kStripGrey(193, 193, 204);
-
-std::function<QAction*()>& FichierFermerAccessor()
-{
-  static std::function<QAction*()> accessor;
-  return accessor;
-}
 
 // A saved frame value as Qt takes it; the preferences file may hold anything.
 int ToFrameInt(std::int64_t value)
@@ -51,7 +48,9 @@ void SetBackground(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-WindGraph3D::WindGraph3D(QWidget* parent) : QWidget(parent, Qt::Window), core_(std::make_shared<View3DCore>())
+WindGraph3D::WindGraph3D(QWidget* parent)
+    : QWidget(qobject_cast<QMdiArea*>(parent) != nullptr ? nullptr : parent, Qt::Window),
+      core_(std::make_shared<View3DCore>())
 {
   setWindowTitle(QString::fromStdString(TextFenetre::Graphique()));
   resize(kDesignWidth, kDesignHeight);
@@ -68,6 +67,11 @@ WindGraph3D::WindGraph3D(QWidget* parent) : QWidget(parent, Qt::Window), core_(s
   core_->SetRenderRequest([surface = QPointer<Graph3DSurface>(surface_)] {
     if (surface) surface->update();
   });
+  handlers_.Add("FichierFermer", [this] { return _FichierFermer_Action(); });
+  if (auto* area = qobject_cast<QMdiArea*>(parent)) {
+    QMdiSubWindow* sub = area->addSubWindow(this);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+  }
   Layout();
   Event_Open();
 }
@@ -82,7 +86,11 @@ WindGraph3D* WindGraph3D::Open(std::shared_ptr<CTableau> sheet, QWidget* parent)
     view->sheetRepaint_ = sheet->RepaintRequested.Connect([view] { view->Event_Paint(); });
   }
   view->core_->oTableau = std::move(sheet);
-  view->show();
+  if (QMdiSubWindow* sub = view->SubWindow()) {
+    sub->show();
+  } else {
+    view->show();
+  }
   return view;
 }
 
@@ -152,8 +160,18 @@ void WindGraph3D::Event_Paint()
   surface_->update();
 }
 
+QMdiSubWindow* WindGraph3D::SubWindow() const
+{
+  return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
 void WindGraph3D::Event_Open()
 {
+  if (QMdiSubWindow* sub = SubWindow()) {
+    SubWindowFrame{PrefGraph3DLeft, PrefGraph3DTop, PrefGraph3DHeight, PrefGraph3DWidth}.ApplyTo(*sub, *this);
+    setCursor(Qt::ArrowCursor);
+    return;
+  }
   setGeometry(ToFrameInt(PrefGraph3DLeft), ToFrameInt(PrefGraph3DTop), ToFrameInt(PrefGraph3DWidth),
               ToFrameInt(PrefGraph3DHeight));
   setCursor(Qt::ArrowCursor);
@@ -161,6 +179,14 @@ void WindGraph3D::Event_Open()
 
 void WindGraph3D::StoreFrame() const
 {
+  if (const QMdiSubWindow* sub = SubWindow()) {
+    const SubWindowFrame frame = SubWindowFrame::Of(*sub, *this);
+    PrefGraph3DTop = frame.top;
+    PrefGraph3DLeft = frame.left;
+    PrefGraph3DHeight = frame.height;
+    PrefGraph3DWidth = frame.width;
+    return;
+  }
   const QRect frame = geometry();
   PrefGraph3DTop = frame.y();
   PrefGraph3DLeft = frame.x();
@@ -199,26 +225,17 @@ void WindGraph3D::closeEvent(QCloseEvent* event)
   event->accept();
 }
 
-void WindGraph3D::Event_EnableMenuItems()
+void WindGraph3D::Event_EnableMenuItems(MenuItemStates& items)
 {
-  const std::function<QAction*()>& accessor = FichierFermerAccessor();
-  if (!accessor) return;
-  if (QAction* item = accessor()) item->setEnabled(true);
-}
-
-void WindGraph3D::SetFichierFermerAccessor(std::function<QAction*()> accessor)
-{
-  FichierFermerAccessor() = std::move(accessor);
+  items.SetEnabled("FichierFermer", true);
 }
 
 bool WindGraph3D::_FichierFermer_Action()
 {
+  if (QMdiSubWindow* sub = SubWindow()) {
+    sub->close();
+    return false;
+  }
   close();
   return false;
-}
-
-bool WindGraph3D::event(QEvent* event)
-{
-  if (event->type() == QEvent::WindowActivate) Event_EnableMenuItems();
-  return QWidget::event(event);
 }

@@ -5,25 +5,30 @@
 #include <memory>
 
 #include "platform/Connection.h"
+#include "platform/MenuTarget.h"
 #include "view3d/View3DCore.h"
 #include "view3d/qt/ToolStripSymbols.h"
 
 class CTableau;
 class Graph3DSurface;
-class QAction;
 class QFrame;
+class QMdiSubWindow;
 class QToolButton;
 
 // The 3-D view of one sheet: a grey strip of ten buttons along the left edge (pans,
 // turns, zooms) and the OpenGL surface filling the rest. It keeps its sheet alive, also
 // after the sheet's own window has closed. The logic lives in View3DCore; this window
 // builds the controls, forwards their events and keeps its frame in the program-wide
-// values shared by every 3-D view. It deletes itself when closed.
-class WindGraph3D : public QWidget
+// values shared by every 3-D view. Opened on a document frame it lives there as a
+// sub-window, like the sheet windows, and stays when its sheet's window closes. It deletes
+// itself when closed.
+class WindGraph3D : public QWidget, public MenuTarget
 {
   Q_OBJECT
 
 public:
+  // A parent that is a document frame (QMdiArea) takes the view as a sub-window; any other
+  // parent, or none, leaves it a window of its own.
   explicit WindGraph3D(QWidget* parent = nullptr);
   ~WindGraph3D() override;
 
@@ -55,10 +60,11 @@ public:
   // A view never refuses to close; it stores its frame on the way.
   bool Event_CancelClose(bool appQuitting);
   void Event_Close();
-  // Enables the close item of the menu bar, reached through the accessor the menu bar
-  // installs; until one is installed there is nothing to enable.
-  void Event_EnableMenuItems();
-  static void SetFichierFermerAccessor(std::function<QAction*()> accessor);
+  // The menu bar: the close item only, always enabled while the view is in front.
+  const MenuHandlers& MenuCommands() const override { return handlers_; }
+  void Event_EnableMenuItems(MenuItemStates& items) override;
+  // The sub-window holding the view, or none when it is a window of its own.
+  QMdiSubWindow* SubWindow() const;
   // The close command: closes this window as its close box does.
   bool _FichierFermer_Action();
 
@@ -67,7 +73,6 @@ protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
 
 private:
   void CreateControls();
@@ -95,6 +100,7 @@ private:
   QToolButton* loupemoins_ = nullptr;
   Graph3DSurface* surface_ = nullptr;
   QFrame* placard1_ = nullptr;
+  MenuHandlers handlers_;
   // Dropped with the view, before its surface goes.
   Connection sheetRepaint_;
 };

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "platform/MenuItemStates.h"
+#include "platform/MenuTarget.h"
+#include "sheet/CTableau.h"
+#include "sheetwindow/SheetControl.h"
+
+namespace {
+
+using Names = std::set<std::string>;
+
+const Names kApplicationItems = {"FichierNouveau", "FichierOuvrir", "AppleAproposdeNumerale", "FileQuit"};
+
+Names With(Names names, std::initializer_list<const char*> more)
+{
+  for (const char* name : more) names.insert(name);
+  return names;
+}
+
+const Names kSheetItems =
+    With(kApplicationItems, {"FichierFermer", "CellulesNouveauPoint", "CellulesNouvelleLigne", "CellulesNouveauPlan",
+                             "NouveauPlanenX", "NouveauPlanenY", "NouveauPlanenZ", "CellulesNouveauCube",
+                             "CellulesNouveauCylindre", "OptionsGraphique", "OptionsCalcul", "OptionsOptions",
+                             "CellulesCouper", "CellulesCopier", "CellulesColler", "CellulesEffacer"});
+
+// A window in the frame that answers two items: New without handling it, Open handling it.
+class StubTarget : public QWidget, public MenuTarget
+{
+public:
+  StubTarget()
+  {
+    handlers_.Add("FichierNouveau", [this] {
+      ++ran;
+      return false;
+    });
+    handlers_.Add("FichierOuvrir", [this] {
+      ++ran;
+      return true;
+    });
+  }
+  const MenuHandlers& MenuCommands() const override { return handlers_; }
+  void Event_EnableMenuItems(MenuItemStates&) override {}
+
+  int ran = 0;
+
+private:
+  MenuHandlers handlers_;
+};
+
+// Collects the toolkit's warnings while it lives.
+class WarningCatcher
+{
+public:
+  WarningCatcher() : previous_(qInstallMessageHandler(&WarningCatcher::Handle)) { Caught().clear(); }
+  ~WarningCatcher() { qInstallMessageHandler(previous_); }
+  static QStringList& Caught()
+  {
+    static QStringList caught;
+    return caught;
+  }
+
+private:
+  static void Handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+  {
+    if (type == QtWarningMsg) Caught().append(text);
+  }
+  QtMessageHandler previous_;
+};
+
+} // namespace
+
+// Only the enabling handlers decide: the application's items always, the front window's on
+// top of them.
+TEST(MenuEnabling, ForEachKindOfWindowInFront)
+{
+  AppFixture test;
+  EXPECT_EQ(test.Enabled(), kApplicationItems) << "no window open";
+
+  test.app.Event_NewDocument();
+  Fenetre1* window = test.Front();
+  ASSERT_NE(window, nullptr);
+  test.app.RefreshMenus();
+  EXPECT_EQ(test.Enabled(), kSheetItems) << "an unmodified sheet";
+
+  window->Tableau().Modif = true;
+  test.app.RefreshMenus();
+  EXPECT_EQ(test.Enabled(), With(kSheetItems, {"FichierEnregistrer", "FichierEnregistrerSous"})) << "modified";
+
+  caracteristics* palette = test.app.Context().palette->Existing();
+  ASSERT_NE(palette, nullptr);
+  palette->GetCell(nullptr, nullptr);
+  palette->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == palette; }));
+  test.app.RefreshMenus();
+  EXPECT_EQ(test.Enabled(), kApplicationItems) << "the palette in front, holding no sheet";
+
+  palette->GetCell(nullptr, window->Sheet());
+  test.app.RefreshMenus();
+  EXPECT_EQ(test.Enabled(), With(kApplicationItems, {"OptionsCalcul", "OptionsGraphique"}))
+      << "the palette in front, holding a sheet";
+}
+
+// A command goes to the front window first, and on to the application when that window
+// has no handler for it or did not handle it.
+TEST(MenuDispatch, FallsBackToTheApplication)
+{
+  AppFixture test;
+  auto* stub = new StubTarget;
+  test.app.DocumentArea()->addSubWindow(stub)->show();
+  test.app.DocumentArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(stub->parentWidget()));
+
+  test.app.Dispatch("FichierOuvrir");
+  EXPECT_EQ(stub->ran, 1);
+  EXPECT_TRUE(test.platform.files.requests.empty()) << "handled by the window: the application's open stays out";
+
+  test.app.Dispatch("FichierNouveau");
+  EXPECT_EQ(stub->ran, 2);
+  EXPECT_EQ(test.app.DocumentArea()->subWindowList().size(), 2) << "not handled: the application made a document";
+
+  // The sheet window has no handler for About: the application shows a new box.
+  test.app.Dispatch("AppleAproposdeNumerale");
+  auto* box = qobject_cast<DialAbout*>(QApplication::activeModalWidget());
+  ASSERT_NE(box, nullptr);
+  box->close();
+}
+
+// Calculate's key while the entry field has the focus: the items are enabled for the front
+// window before the key is matched (a disabled item would let the key through to the
+// field), and the field does not keep a menu key for itself; its text stays.
+TEST(MenuShortcuts, ReachTheMenuWhileTheEntryFieldHasTheFocus)
+{
+  AppFixture test;
+  test.app.Event_NewDocument();
+  Fenetre1* window = test.Front();
+  ASSERT_NE(window, nullptr);
+  QLineEdit* entry = window->Saisie();
+  entry->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return entry->hasFocus(); }));
+  entry->setText("abc");
+  entry->setCursorPosition(0);
+  window->Tableau().bCalcul = false;
+  // States left from before (the palette in front, say): the key refreshes them first.
+  test.app.MenuBar()->DisableAllItems();
+
+  QTest::keyClick(entry, Qt::Key_K, Qt::ControlModifier);
+  EXPECT_TRUE(window->Tableau().bCalcul) << "Ctrl+K calculated";
+  EXPECT_EQ(entry->text(), "abc");
+
+  // Keys that are no menu item's stay the field's: Ctrl+A selects its text.
+  QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(entry->selectedText(), "abc");
+}
+
+// The close item's key closes the front window, and only once: the sub-window's own Ctrl+W
+// is gone, so the toolkit finds no two actions on one key.
+TEST(MenuShortcuts, CtrlWClosesTheFrontWindowWithoutAmbiguity)
+{
+  AppFixture test;
+  test.app.Event_NewDocument();
+  test.app.Event_NewDocument();
+  ASSERT_EQ(test.app.DocumentArea()->subWindowList().size(), 2);
+  for (QMdiSubWindow* sub : test.app.DocumentArea()->subWindowList()) {
+    for (QAction* action : sub->systemMenu()->actions())
+      EXPECT_FALSE(action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))) << action->text().toStdString();
+  }
+  WarningCatcher warnings;
+  QTest::keyClick(test.Front()->Saisie(), Qt::Key_W, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(test.app.DocumentArea()->subWindowList().size(), 1);
+  EXPECT_TRUE(WarningCatcher::Caught().filter("Ambiguous").isEmpty()) << WarningCatcher::Caught().join("\n").toStdString();
+}
+
+// The Edit items serve the text field that has the focus, each as the field allows, and
+// are disabled when no text field has it.
+TEST(MenuEditItems, ServeTheFocusedTextField)
+{
+  AppFixture test;
+  test.app.Event_NewDocument();
+  Fenetre1* window = test.Front();
+  QLineEdit* entry = window->Saisie();
+  entry->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return entry->hasFocus(); }));
+  QApplication::clipboard()->clear();
+  entry->setText("hello");
+  entry->setCursorPosition(5);
+  test.app.RefreshMenus();
+  Names enabled = test.Enabled();
+  EXPECT_FALSE(enabled.count("EditCopy")) << "nothing selected";
+  EXPECT_FALSE(enabled.count("EditPaste")) << "nothing to paste";
+
+  entry->selectAll();
+  test.app.RefreshMenus();
+  enabled = test.Enabled();
+  for (const char* item : {"EditCut", "EditCopy", "EditClear"}) EXPECT_TRUE(enabled.count(item)) << item;
+
+  test.app.Dispatch("EditCut");
+  EXPECT_EQ(entry->text(), "");
+  EXPECT_EQ(QApplication::clipboard()->text(), "hello");
+  test.app.RefreshMenus();
+  EXPECT_TRUE(test.Enabled().count("EditPaste"));
+  EXPECT_TRUE(test.Enabled().count("EditUndo"));
+  test.app.Dispatch("EditPaste");
+  test.app.Dispatch("EditPaste");
+  EXPECT_EQ(entry->text(), "hellohello");
+  test.app.Dispatch("EditUndo");
+  EXPECT_EQ(entry->text(), "hello");
+
+  entry->setReadOnly(true);
+  entry->selectAll();
+  test.app.RefreshMenus();
+  enabled = test.Enabled();
+  EXPECT_TRUE(enabled.count("EditCopy"));
+  for (const char* item : {"EditCut", "EditPaste", "EditClear", "EditUndo"}) EXPECT_FALSE(enabled.count(item)) << item;
+  entry->setReadOnly(false);
+
+  window->TableauControl()->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->TableauControl()->hasFocus(); }));
+  test.app.RefreshMenus();
+  for (const char* item : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+    EXPECT_FALSE(test.Enabled().count(item)) << item << " with the grid in focus";
+}
