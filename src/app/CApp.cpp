@@ -23,6 +23,7 @@
 #include "dialogs/caracteristics.h"
 #include "platform/FileChooser.h"
 #include "platform/PreferencesLocation.h"
+#include "platform/qt/OpenGLFrame.h"
 #include "platform/qt/SubWindowCloseKey.h"
 #include "shapes/CellFactory.h"
 #include "sheet/CTableau.h"
@@ -60,6 +61,7 @@ CApp::CApp(PlatformServices services)
     : frame_(std::make_unique<QMainWindow>()), area_(NewDocumentArea(*frame_)), palette_(frame_.get(), area_),
       context_{services, area_, &palette_}
 {
+  PrepareForOpenGLViews(*frame_);
   menu_ = new Menu(frame_.get());
   frame_->setMenuBar(menu_);
   frame_->installEventFilter(this);
