@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "platform/qt/GLSurfaceSetup.h"
 #include "platform/qt/QtMessageSink.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/ToolkitTranslations.h"
+#include "sheet/NumberDisplay.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -26,6 +29,9 @@ int main(int argc, char** argv)
   QApplication application(argc, argv);
   QApplication::setApplicationName("Cubenor");
   QApplication::setApplicationVersion("2.0.3");
+  InstallFrenchToolkitTexts(application);
+  // The grid shows numbers with the user's decimal separator; formulas still take both.
+  SetUserDecimalSeparator(QLocale::system().decimalPoint().toStdString());
   QtMessageSink messageBox;
   ScopedMessageSink showMessagesInABox(messageBox);
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "app/texts/Module1Texts.h"
+#include "dialogs/ApplicationPicture.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ void DialAbout::showEvent(QShowEvent* event)
 void DialAbout::Event_Open()
 {
   LabelVersion()->setText(QApplication::applicationVersion());
+  // No picture among the resources: the box shows none.
+  if (const QImage picture = IconeApplication(); !picture.isNull()) canvas1_->setPixmap(QPixmap::fromImage(picture));
 }
 
 void DialAbout::mousePressEvent(QMouseEvent* event)

@@ -5,7 +5,11 @@
 #include <QMdiArea>
 #include <QPointer>
 
+#include <QLabel>
+
 #include "AboutBoxClicker.h"
+#include "TestOutput.h"
+#include "dialogs/ApplicationPicture.h"
 #include "app/CApp.h"
 #include "platform/ScriptedPlatform.h"
 
@@ -62,4 +66,22 @@ TEST(AboutBox, EveryAboutCommandShowsANewBoxWithoutWaiting)
     EXPECT_TRUE(top.isNull());
   }
   EXPECT_TRUE(AboutBoxesShown().empty());
+}
+
+// The program's picture is among its resources, and the About box shows it.
+TEST(AboutBox, ShowsTheApplicationPicture)
+{
+  const QImage picture = IconeApplication();
+  ASSERT_FALSE(picture.isNull()) << "\"IconeApplication 128x128.png\" is a resource of the program";
+  EXPECT_EQ(picture.size(), QSize(128, 128));
+  EXPECT_TRUE(picture.hasAlphaChannel());
+  EXPECT_NE(picture.pixelColor(64, 64).alpha(), 0) << "something is drawn";
+
+  QPointer<DialAbout> box = new DialAbout;
+  box->show();
+  ASSERT_FALSE(box->Canvas1()->pixmap().isNull());
+  EXPECT_EQ(box->Canvas1()->pixmap().toImage().convertToFormat(picture.format()), picture);
+  SaveTestPicture(*box, "about-box-with-picture");
+  box->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

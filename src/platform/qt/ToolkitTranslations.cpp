@@ -1,0 +1,18 @@
+#include "platform/qt/ToolkitTranslations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+bool InstallFrenchToolkitTexts(QCoreApplication& application)
+{
+  // The program speaks French whatever the user's language: so do the toolkit's texts.
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(QLocale(QLocale::French, QLocale::France), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
