@@ -1,9 +1,19 @@
-// Whole-sheet recalculation on full 200 x 50 sheets (10,000 number cells).
+// Whole-sheet recalculation: full 200 x 50 sheets (10,000 number cells), chains of up to
+// 1,000,000 cells, opening a document with its first calculation, and the memory the
+// engine keeps beside a large sheet.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
+#include <malloc.h>
 
+#include <array>
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SheetOfBoxes.h"
+#include "shapes/CellFactory.h"
 #include "sheet/CCelNum.h"
 #include "sheet/CTableau.h"
 
@@ -20,53 +30,65 @@ std::string Name(std::int64_t row, std::int64_t column)
   return letters + std::to_string(row);
 }
 
-// Position k (from 0) in reading order.
-std::string NameAt(int k)
+// Position k (from 0) in reading order on a sheet of the given width.
+std::string NameAt(std::int64_t k, std::int64_t columns = kColumns)
 {
-  return Name(k / kColumns + 1, k % kColumns + 1);
+  return Name(k / columns + 1, k % columns + 1);
 }
 
-template <class TextAt> std::shared_ptr<CTableau> FullSheet(TextAt textAt)
+template <class TextAt>
+std::shared_ptr<CTableau> FullSheet(TextAt textAt, std::int64_t rows = kRows, std::int64_t columns = kColumns)
 {
   auto sheet = std::make_shared<CTableau>();
-  sheet->InitTableau(kRows, kColumns, 20, 80);
-  for (int k = 0; k < kRows * kColumns; ++k) {
+  sheet->InitTableau(rows, columns, 20, 80);
+  for (std::int64_t k = 0; k < rows * columns; ++k) {
     auto cell = std::make_shared<CCelNum>();
     cell->SetTEXT(textAt(k), 0);
-    sheet->Data.Store(k / kColumns + 1, k % kColumns + 1, cell);
+    sheet->Data.Store(k / columns + 1, k % columns + 1, cell);
   }
   return sheet;
 }
 
-// Ten operands, five of them references to the row above, on columns that avoid the
-// multiples of ten ("=A1*2+B1/4-(C1+1)+D1*3-E1/5").
-std::string TenOperands(int k)
+// The column of operand i of the formula at position k: on the row above, avoiding the
+// multiples of ten.
+std::int64_t OperandColumn(int k, int i)
 {
+  return (k + 3 * i) % 9 + 1 + 10 * ((k / 7 + i) % 5);
+}
+
+// Ten operands, five of them references to the row above ("=A1*2+B1/4-(C1+1)+D1*3-E1/5").
+std::string TenOperands(std::int64_t k64)
+{
+  const int k = static_cast<int>(k64);
   const int row = k / kColumns + 1;
   if (row == 1) return "=1*2+3/4-(5+1)+6*3-7/5";
-  auto ref = [&](int i) { return Name(row - 1, (k + 3 * i) % 9 + 1 + 10 * ((k / 7 + i) % 5)); };
+  auto ref = [&](int i) { return Name(row - 1, OperandColumn(k, i)); };
   return "=" + ref(0) + "*2+" + ref(1) + "/4-(" + ref(2) + "+1)+" + ref(3) + "*3-" + ref(4) + "/5";
 }
 
-void Run(benchmark::State& state, CTableau& sheet)
+void Run(benchmark::State& state, CTableau& sheet, std::int64_t cells = kRows * kColumns)
 {
   for (auto _ : state) {
     sheet.Calcul();
-    benchmark::DoNotOptimize(sheet.Data.At(kRows, kColumns)->ValNum[0]);
+    benchmark::DoNotOptimize(sheet.Data.At(sheet.NbRangees, sheet.NbColonnes)->ValNum[0]);
   }
-  state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+  state.SetItemsProcessed(state.iterations() * cells);
+  // Seconds per cell: "24.3n" is 24.3 ns.
+  state.counters["per_cell"] = benchmark::Counter(static_cast<double>(state.iterations() * cells),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_ChainAlongReadingOrder(benchmark::State& state)
 {
-  auto sheet = FullSheet([](int k) { return k == 0 ? std::string("1") : "=" + NameAt(k - 1) + "+1"; });
+  auto sheet = FullSheet([](std::int64_t k) { return k == 0 ? std::string("1") : "=" + NameAt(k - 1) + "+1"; });
   Run(state, *sheet);
 }
 
 void BM_ChainAgainstReadingOrder(benchmark::State& state)
 {
   const int last = kRows * kColumns - 1;
-  auto sheet = FullSheet([last](int k) { return k == last ? std::string("1") : "=" + NameAt(k + 1) + "+1"; });
+  auto sheet =
+      FullSheet([last](std::int64_t k) { return k == last ? std::string("1") : "=" + NameAt(k + 1) + "+1"; });
   Run(state, *sheet);
 }
 
@@ -76,10 +98,137 @@ void BM_TenOperandFormulas(benchmark::State& state)
   Run(state, *sheet);
 }
 
+// The floor of BM_TenOperandFormulas: the same arithmetic over the same cells, with the
+// references found beforehand and the literals read from memory (divisions through the
+// power function as the engine takes them), each value read through the grid and stored
+// in its cell. No engine can go below this.
+void BM_TenOperandFloor(benchmark::State& state)
+{
+  auto sheet = FullSheet(TenOperands);
+  sheet->Calcul();
+  struct Resolved
+  {
+    std::array<std::int64_t, 5> rows, columns;
+    CCellule* cell;
+  };
+  std::vector<Resolved> cells;
+  for (int k = 0; k < kRows * kColumns; ++k) {
+    Resolved r{};
+    const int row = k / kColumns + 1;
+    for (int i = 0; i < 5; ++i) {
+      r.rows[i] = row - 1;
+      r.columns[i] = OperandColumn(k, i);
+    }
+    r.cell = sheet->Data.At(row, k % kColumns + 1).get();
+    cells.push_back(r);
+  }
+  std::vector<double> literals = {2, 4, 1, 3, 5, 1, 3, 5, 6, 7};
+  benchmark::DoNotOptimize(literals.data());
+  const double* l = literals.data();
+  // A reference reads a calculated number cell.
+  auto read = [&](std::int64_t row, std::int64_t column) {
+    const auto& cell = sheet->Data.At(row, column);
+    return cell && cell->GetType() == TypeCellule::Nombre && cell->bCalcul ? cell->GetValNum(0) : 0.0;
+  };
+  for (auto _ : state) {
+    for (const Resolved& r : cells) {
+      double v[5];
+      if (r.rows[0] == 0) {
+        for (int i = 0; i < 5; ++i) v[i] = l[5 + i];
+      } else {
+        for (int i = 0; i < 5; ++i) v[i] = read(r.rows[i], r.columns[i]);
+      }
+      const double value =
+          v[0] * l[0] + v[1] * std::pow(l[1], -1.0) - (v[2] + l[2]) + v[3] * l[3] - v[4] * std::pow(l[4], -1.0);
+      r.cell->SetValNum(value, 0);
+      r.cell->bCalcul = true;
+    }
+    benchmark::DoNotOptimize(cells.back().cell->ValNum[0]);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+}
+
 void BM_OneCellInTenFails(benchmark::State& state)
 {
-  auto sheet = FullSheet([](int k) { return k % 10 == 9 ? std::string("=1.2.3*2") : TenOperands(k); });
+  auto sheet = FullSheet([](std::int64_t k) { return k % 10 == 9 ? std::string("=1.2.3*2") : TenOperands(k); });
   Run(state, *sheet);
+}
+
+// Chains of state.range(0) cells on sheets 1,000 columns wide, each cell reading the one
+// before it (along) or after it (against) in reading order.
+constexpr std::int64_t kWide = 1000;
+
+void BM_ChainAlong(benchmark::State& state)
+{
+  const std::int64_t n = state.range(0);
+  auto sheet = FullSheet(
+      [](std::int64_t k) { return k == 0 ? std::string("1") : "=" + NameAt(k - 1, kWide) + "+1"; }, n / kWide, kWide);
+  Run(state, *sheet, n);
+}
+
+void BM_ChainAgainst(benchmark::State& state)
+{
+  const std::int64_t n = state.range(0);
+  auto sheet = FullSheet(
+      [n](std::int64_t k) { return k == n - 1 ? std::string("1") : "=" + NameAt(k + 1, kWide) + "+1"; }, n / kWide,
+      kWide);
+  Run(state, *sheet, n);
+}
+
+std::string Saved(CTableau& sheet)
+{
+  std::ostringstream out;
+  sheet.SaveTableau(out);
+  return out.str();
+}
+
+// What opening a document costs before its grid shows computed values: reading it, then
+// its first Calcul.
+void OpenAndCalculate(benchmark::State& state, const std::string& bytes)
+{
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto in = std::make_unique<std::istringstream>(bytes);
+    auto sheet = std::make_shared<CTableau>();
+    state.ResumeTiming();
+    if (!sheet->ReadTableau(*in, CellFactory::AllCells())) state.SkipWithError("read failed");
+    sheet->Calcul();
+    state.PauseTiming();
+    sheet.reset();
+    in.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_OpenAndCalculTenOperandFormulas(benchmark::State& state)
+{
+  OpenAndCalculate(state, Saved(*FullSheet(TenOperands)));
+}
+
+void BM_OpenAndCalculBoxes(benchmark::State& state)
+{
+  OpenAndCalculate(state, Saved(*FullSheetOfBoxes()));
+}
+
+std::size_t AllocatedBytes()
+{
+  return mallinfo2().uordblks;
+}
+
+// A sheet of 1,000,000 number cells (1,000 x 1,000): the heap it takes, and what its
+// calculation adds and keeps.
+void BM_MemoryOfMillionNumbers(benchmark::State& state)
+{
+  for (auto _ : state) {
+    const std::size_t before = AllocatedBytes();
+    auto sheet = FullSheet([](std::int64_t k) { return std::to_string(k % 977) + ",25"; }, 1000, 1000);
+    const std::size_t built = AllocatedBytes();
+    sheet->Calcul();
+    const std::size_t calculated = AllocatedBytes();
+    state.counters["sheet_MB"] = static_cast<double>(built - before) / 1e6;
+    state.counters["kept_by_calcul_MB"] = static_cast<double>(calculated - built) / 1e6;
+    state.counters["kept_ratio"] = static_cast<double>(calculated - built) / static_cast<double>(built - before);
+  }
 }
 
 } // namespace
@@ -87,4 +236,10 @@ void BM_OneCellInTenFails(benchmark::State& state)
 BENCHMARK(BM_ChainAlongReadingOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainAgainstReadingOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenOperandFormulas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenOperandFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneCellInTenFails)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainAlong)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainAgainst)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndCalculTenOperandFormulas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndCalculBoxes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryOfMillionNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);

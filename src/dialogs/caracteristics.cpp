@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "app/prefs/WindowFramePrefs.h"
 #include "app/texts/TextFenetre.h"
@@ -191,10 +192,10 @@ void caracteristics::ListeCaract_CellAction(int row, int column)
   const int i = indexItem->text().toInt(&isNumber);
   if (!isNumber || i < 0 || i >= myCell->NbVal || static_cast<std::size_t>(i) >= myCell->Text.size()) return;
   std::string text = edited->text().toStdString();
-  std::string& stored = myCell->Text[static_cast<std::size_t>(i)];
-  if (text == stored) return;
+  const auto index = static_cast<std::size_t>(i);
+  if (text == std::as_const(myCell->Text)[index]) return;
   // The text alone: the cell's values and flags wait for the sheet's next calculation.
-  stored = std::move(text);
+  myCell->Text.Set(index, std::move(text));
   if (pTableau) {
     pTableau->Modif = true;
     pTableau->bCalcul = false;

@@ -51,7 +51,7 @@ void CCellule::SetNom(const std::string& nom)
 void CCellule::SetTEXT(const std::string& text, std::int64_t i)
 {
   if (!InRange(i, Text.size())) return;
-  Text[static_cast<std::size_t>(i)] = text;
+  Text.Set(static_cast<std::size_t>(i), text);
   bCalcul = false;
   bError = false;
 }

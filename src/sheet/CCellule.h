@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sheet/ParameterTexts.h"
+
 class Crout3D;
 class DocumentReader;
 class DocumentWriter;
@@ -43,7 +45,8 @@ public:
   bool bError = false;  // last calculation failed
   std::string Nom;
   // Parameter arrays; they may hold more entries than NbVal, only [0, NbVal) are parameters.
-  std::vector<std::string> Text = std::vector<std::string>(2);
+  // The texts keep their formulas read (ParameterTexts).
+  ParameterTexts Text = ParameterTexts(2);
   std::vector<double> ValNum = std::vector<double>(2, 0.0);
   std::int32_t NbVal = 0;
   std::vector<std::string> Commentaire = std::vector<std::string>(2);

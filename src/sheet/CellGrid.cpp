@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-const std::shared_ptr<CCellule> kNoCell;
-}
+const std::shared_ptr<CCellule> CellGrid::kNoCell;
 
 void CellGrid::Reset(std::int64_t rows, std::int64_t columns)
 {
@@ -12,14 +10,6 @@ void CellGrid::Reset(std::int64_t rows, std::int64_t columns)
   rows_.shrink_to_fit();
   rows_.resize(static_cast<std::size_t>(std::clamp<std::int64_t>(rows, 0, kMaxRows)));
   columns_ = std::clamp<std::int64_t>(columns, 0, kMaxColumns);
-}
-
-const std::shared_ptr<CCellule>& CellGrid::At(std::int64_t row, std::int64_t column) const
-{
-  if (!Contains(row, column)) return kNoCell;
-  const std::vector<std::shared_ptr<CCellule>>& cells = rows_[static_cast<std::size_t>(row - 1)];
-  if (cells.empty()) return kNoCell;
-  return cells[static_cast<std::size_t>(column - 1)];
 }
 
 bool CellGrid::Store(std::int64_t row, std::int64_t column, std::shared_ptr<CCellule> cell)

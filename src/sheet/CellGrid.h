@@ -28,7 +28,14 @@ public:
   }
 
   // The cell at (row, column), or none: outside the grid or an empty slot.
-  const std::shared_ptr<CCellule>& At(std::int64_t row, std::int64_t column) const;
+  // Inline: the formula engine reads cells through it.
+  const std::shared_ptr<CCellule>& At(std::int64_t row, std::int64_t column) const
+  {
+    if (!Contains(row, column)) return kNoCell;
+    const std::vector<std::shared_ptr<CCellule>>& cells = rows_[static_cast<std::size_t>(row - 1)];
+    if (cells.empty()) return kNoCell;
+    return cells[static_cast<std::size_t>(column - 1)];
+  }
   // Stores a cell (none empties the slot) and releases the one that was there.
   // Returns false, storing nothing, outside the grid.
   bool Store(std::int64_t row, std::int64_t column, std::shared_ptr<CCellule> cell);
@@ -45,6 +52,7 @@ public:
   }
 
 private:
+  static const std::shared_ptr<CCellule> kNoCell;
   // A row with no cell stored yet is an empty vector.
   std::vector<std::vector<std::shared_ptr<CCellule>>> rows_;
   std::int64_t columns_ = 0;

@@ -1,13 +1,11 @@
 #include "sheet/FormulaEvaluator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <limits>
-#include <numbers>
+#include <utility>
 
 #include "sheet/CTableau.h"
-#include "sheet/TextChecks.h"
+#include "sheet/OperandText.h"
 
 namespace {
 
@@ -18,18 +16,6 @@ constexpr char kEnd = '\0'; // stands for the empty text past the end
 char At(std::string_view s, std::size_t pos)
 {
   return pos < s.size() ? s[pos] : kEnd;
-}
-
-std::string_view Char(std::string_view s, std::size_t pos)
-{
-  return pos < s.size() ? s.substr(pos, 1) : std::string_view();
-}
-
-bool StartsWithSin(std::string_view s, std::size_t pos)
-{
-  if (pos + 3 > s.size()) return false;
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return lower(s[pos]) == 's' && lower(s[pos + 1]) == 'i' && lower(s[pos + 2]) == 'n';
 }
 
 // Gathers up to the bracket that brings the depth back to 0, or to the end of s.
@@ -46,69 +32,6 @@ std::string_view ReadBracketed(std::string_view s, std::int64_t& pos, int depth)
   }
   pos = static_cast<std::int64_t>(i) + 1;
   return start < s.size() ? s.substr(start, i - start) : std::string_view();
-}
-
-// A checked number text: digits, at most one leading sign and one comma. Read without
-// the C locale; a text without digits is 0. The text is used up (its comma rewritten).
-double ReadCommaDecimal(std::string& text)
-{
-  std::size_t first = 0;
-  bool negative = false;
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-    negative = text[0] == '-';
-    first = 1;
-  }
-  bool anyDigit = false;
-  for (std::size_t i = first; i < text.size(); ++i) {
-    if (text[i] == ',') {
-      text[i] = '.';
-    } else {
-      anyDigit = true;
-    }
-  }
-  if (!anyDigit) return negative ? -0.0 : 0.0;
-  double value = 0;
-  const char* begin = text.data() + first;
-  const auto result = std::from_chars(begin, text.data() + text.size(), value, std::chars_format::fixed);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Too many digits before the separator for a Double, or a value too small for one.
-    const std::string_view digits(begin, text.size() - first);
-    const bool large = digits.substr(0, digits.find('.')).find_first_not_of('0') != std::string_view::npos;
-    value = large ? std::numeric_limits<double>::infinity() : 0.0;
-  }
-  return negative ? -value : value;
-}
-
-// The sine of an angle in degrees. The angle is reduced in degrees, where the reduction
-// is exact, and the angles whose sine is rational (multiples of 30) give it exactly.
-double SinDegrees(double degrees)
-{
-  if (!std::isfinite(degrees)) return std::numeric_limits<double>::quiet_NaN();
-  double sign = 1.0;
-  if (degrees < 0) {
-    degrees = -degrees;
-    sign = -1.0;
-  }
-  double a = std::fmod(degrees, 360.0); // exact, and so are the steps below
-  if (a >= 180.0) {
-    a -= 180.0;
-    sign = -sign;
-  }
-  if (a > 90.0) a = 180.0 - a;
-  if (a == 0.0) return 0.0;
-  if (a == 30.0) return sign * 0.5;
-  if (a == 90.0) return sign;
-  constexpr double kRadians = std::numbers::pi / 180.0;
-  return sign * (a <= 45.0 ? std::sin(a * kRadians) : std::cos((90.0 - a) * kRadians));
-}
-
-// Column letters and row digits grow by a factor at each character; past this bound a
-// reference lies outside any sheet, and the arithmetic stays far from overflow.
-constexpr std::int64_t kReferenceCap = std::int64_t{1} << 50;
-
-std::int64_t Accumulate(std::int64_t value, std::int64_t base, std::int64_t digit)
-{
-  return value > (kReferenceCap - digit) / base ? kReferenceCap : value * base + digit;
 }
 
 } // namespace
@@ -143,7 +66,7 @@ double FormulaEvaluator::Expression(std::string_view s, int depth, bool& err)
     std::string_view inside;
     operand_.clear();
     for (;;) {
-      if (StartsWithSin(s, pos)) {
+      if (OperandText::StartsWithSin(s, pos)) {
         std::int64_t p = static_cast<std::int64_t>(pos);
         inside = LectureFonction(s, p);
         pos = static_cast<std::size_t>(p);
@@ -241,32 +164,17 @@ double FormulaEvaluator::EvalBlocElem(std::string_view s, bool& err)
 
 double FormulaEvaluator::Operand(std::string_view s, bool& err)
 {
-  if (!Module1::EstLettre(Char(s, 0))) {
-    number_.assign(s);
-    if (!Module1::NormaliseNombre(number_)) {
-      err = true;
-      return 0;
-    }
-    err = false;
-    return ReadCommaDecimal(number_);
-  }
-  // A reference: column letters (A is 1, Z 26, AA 27), then at least one digit and
-  // nothing after the digits.
-  std::size_t pos = 0;
-  std::int64_t column = 0;
-  for (; Module1::EstLettre(Char(s, pos)); ++pos) {
-    const char upper = s[pos] >= 'a' ? static_cast<char>(s[pos] - 'a' + 'A') : s[pos];
-    column = Accumulate(column, 26, upper - 64);
+  if (!OperandText::IsReference(s)) {
+    double value = 0;
+    err = !OperandText::ReadNumber(s, number_, value);
+    return value;
   }
   std::int64_t row = 0;
-  do {
-    const std::string_view digit = Char(s, pos++);
-    if (!Module1::EstChiffre(digit)) {
-      err = true;
-      return 0;
-    }
-    row = Accumulate(row, 10, digit[0] - '0');
-  } while (pos < s.size());
+  std::int64_t column = 0;
+  if (!OperandText::ReadReference(s, row, column)) {
+    err = true;
+    return 0;
+  }
   return LectureCellule(row, column, err);
 }
 
@@ -304,12 +212,12 @@ double FormulaEvaluator::EvalFonction(std::string_view call, bool& err)
 
 double FormulaEvaluator::Function(std::string_view call, int depth, bool& err)
 {
-  if (call.size() < 4 || !StartsWithSin(call, 0) || call[3] != '(') {
+  if (call.size() < 4 || !OperandText::StartsWithSin(call, 0) || call[3] != '(') {
     err = true;
     return 0;
   }
   const double argument = Expression(call.substr(4), depth, err);
-  return err ? 0 : SinDegrees(argument);
+  return err ? 0 : OperandText::SinDegrees(argument);
 }
 
 std::string_view FormulaEvaluator::LectureParent(std::string_view s, std::int64_t& pos)
@@ -328,7 +236,7 @@ bool FormulaEvaluator::EvaluateParameters(CCellule& cell)
   const std::int64_t count = std::min<std::int64_t>(cell.NbVal, static_cast<std::int64_t>(cell.Text.size()));
   const std::size_t pendingBefore = pending_ ? pending_->cells.size() : 0;
   for (std::int64_t i = 0; i < count; ++i) {
-    std::string_view text = cell.Text[static_cast<std::size_t>(i)];
+    std::string_view text = std::as_const(cell.Text)[static_cast<std::size_t>(i)];
     if (!text.empty() && text[0] == '=') text.remove_prefix(1);
     bool failed = false;
     const double value = EvalExpNum(text, failed);

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "sheet/OperandText.h"
+
+// A formula text read once, so that calculating it again reads no text: its operands in
+// order, number literals converted, references decoded to grid positions, bracket groups
+// and sine calls as nested runs of terms, with the operator rules of the text evaluator
+// (FormulaEvaluator) already applied. Evaluating it gives what evaluating the text gives,
+// bit for bit and failure for failure, the partial sum of a failed text included.
+//
+// A text that reads no cell is worked out once when it is read: it keeps its value alone.
+class FormulaForm
+{
+public:
+  enum class Operand : std::uint8_t { Number, Reference, Group, Sine, Fail };
+  // What follows an operand: its product joins the sum and a new product starts (Add),
+  // the next operand multiplies the product (Multiply), or the expression ends, after the
+  // product joins the sum (AddAndEnd), as it stands (End), or failed (Fail).
+  enum class Next : std::uint8_t { Add, Multiply, AddAndEnd, End, Fail };
+
+  // A row or a column beyond this lies outside every grid (CellGrid's maximum is far
+  // below), and is kept as this.
+  static constexpr std::int64_t kFarPosition = INT32_MAX;
+
+  struct Cell
+  {
+    std::int32_t row;
+    std::int32_t column;
+  };
+  struct Term
+  {
+    union {
+      double number;
+      Cell cell;
+      std::uint32_t innerTerms; // a group's or a call's terms, which follow this one
+    };
+    Operand operand;
+    std::int8_t sign;  // of the product, as the text evaluator applies it
+    bool reciprocal;   // a divisor: the power function's reciprocal of the operand
+    Next next;
+  };
+
+  FormulaForm() = default; // not read
+  FormulaForm(FormulaForm&&) noexcept = default;
+  FormulaForm& operator=(FormulaForm&&) noexcept = default;
+
+  static FormulaForm Read(std::string_view text);
+
+  bool IsRead() const { return state_ != State::NotRead; }
+  bool ReadsCells() const { return state_ == State::Terms; }
+  // The terms of a text that reads cells; groups' and calls' terms follow their own term.
+  std::span<const Term> Terms() const { return {terms_.get(), count_}; }
+
+  // readCell(row, column, err) gives a number cell's value, as FormulaEvaluator's
+  // LectureCellule does.
+  template <class ReadCell> double Evaluate(ReadCell&& readCell, bool& err) const
+  {
+    if (state_ != State::Terms) {
+      err = constantFails_;
+      return constant_;
+    }
+    const Term* t = terms_.get();
+    return Run(t, readCell, err);
+  }
+
+private:
+  enum class State : std::uint8_t { NotRead, Constant, Terms };
+
+  template <class ReadCell> static double Run(const Term*& t, ReadCell& readCell, bool& err)
+  {
+    double sum = 0;
+    double product = 1;
+    for (;;) {
+      const Term& term = *t++;
+      double value = 0;
+      switch (term.operand) {
+      case Operand::Number:
+        value = term.number;
+        break;
+      case Operand::Reference: {
+        bool failed = false;
+        value = readCell(term.cell.row, term.cell.column, failed);
+        if (failed) {
+          err = true;
+          return 0;
+        }
+        break;
+      }
+      case Operand::Group:
+      case Operand::Sine: {
+        const Term* inner = t;
+        bool failed = false;
+        value = Run(inner, readCell, failed);
+        t += term.innerTerms;
+        if (failed) {
+          err = true;
+          return 0;
+        }
+        if (term.operand == Operand::Sine) value = OperandText::SinDegrees(value);
+        break;
+      }
+      case Operand::Fail:
+        err = true;
+        return 0;
+      }
+      product = (term.sign * product) * (term.reciprocal ? std::pow(value, -1.0) : value);
+      switch (term.next) {
+      case Next::Add:
+        sum = product + sum;
+        product = 1;
+        break;
+      case Next::Multiply:
+        break;
+      case Next::AddAndEnd:
+        err = false;
+        return product + sum;
+      case Next::End:
+        err = false;
+        return sum;
+      case Next::Fail:
+        err = true;
+        return sum;
+      }
+    }
+  }
+
+  std::unique_ptr<Term[]> terms_;
+  double constant_ = 0;
+  std::uint32_t count_ = 0;
+  State state_ = State::NotRead;
+  bool constantFails_ = false;
+};

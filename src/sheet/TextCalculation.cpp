@@ -1,0 +1,69 @@
+#include "sheet/TextCalculation.h"
+
+#include <vector>
+
+#include "sheet/CTableau.h"
+#include "sheet/FormulaEvaluator.h"
+
+bool TextCalculation::CalculCell(std::int64_t row, std::int64_t column)
+{
+  const std::shared_ptr<CCellule>& cell = sheet_.Data.At(row, column);
+  if (!cell || cell->GetType() == TypeCellule::Texte) return false;
+  const bool failed = FormulaEvaluator(sheet_).EvaluateParameters(*cell);
+  cell->bCalcul = !failed;
+  cell->bError = failed;
+  return failed;
+}
+
+void TextCalculation::Calcul()
+{
+  sheet_.Data.ForEachCell([](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& cell) {
+    if (cell->GetType() == TypeCellule::Texte) return;
+    cell->bCalcul = false;
+    cell->bError = false;
+  });
+
+  struct Waiting
+  {
+    CCellule* cell;
+    std::size_t firstRead; // its reads of cells not yet calculated: pendingReads[firstRead, ...)
+    std::size_t nextRead;
+    bool started; // evaluated once already
+  };
+  std::vector<Waiting> stack;
+  FormulaEvaluator::PendingReads pending;
+  std::vector<CCellule*>& pendingReads = pending.cells;
+  FormulaEvaluator evaluator(sheet_, &pending);
+  auto begin = [&](CCellule* cell) {
+    cell->bCalcul = true;
+    cell->bError = true;
+    stack.push_back({cell, pendingReads.size(), pendingReads.size(), false});
+  };
+  auto notCalculated = [](const CCellule* cell) { return !cell->bCalcul && !cell->bError; };
+
+  sheet_.Data.ForEachCell([&](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& root) {
+    if (root->GetType() == TypeCellule::Texte || !notCalculated(root.get())) return;
+    begin(root.get());
+    while (!stack.empty()) {
+      Waiting& top = stack.back();
+      if (top.nextRead < pendingReads.size()) {
+        CCellule* read = pendingReads[top.nextRead++];
+        if (notCalculated(read)) begin(read);
+        continue;
+      }
+      // Every cell it was waiting for is settled: calculate it.
+      pendingReads.resize(top.firstRead);
+      pending.stopAtFirst = !top.started;
+      top.started = true;
+      const bool failed = evaluator.EvaluateParameters(*top.cell);
+      if (pendingReads.size() > top.firstRead) {
+        top.nextRead = top.firstRead;
+        continue;
+      }
+      top.cell->bCalcul = !failed;
+      top.cell->bError = failed;
+      stack.pop_back();
+    }
+  });
+  sheet_.bCalcul = true;
+}
