@@ -122,7 +122,7 @@ void BM_TenOperandFloor(benchmark::State& state)
     r.cell = sheet->Data.At(row, k % kColumns + 1).get();
     cells.push_back(r);
   }
-  std::vector<double> literals = {2, 4, 1, 3, 5, 1, 3, 5, 6, 7};
+  std::vector<double> literals = {2, 4, 1, 3, 5, 1, 3, 5, 6, 7, -1};
   benchmark::DoNotOptimize(literals.data());
   const double* l = literals.data();
   // A reference reads a calculated number cell.
@@ -139,7 +139,7 @@ void BM_TenOperandFloor(benchmark::State& state)
         for (int i = 0; i < 5; ++i) v[i] = read(r.rows[i], r.columns[i]);
       }
       const double value =
-          v[0] * l[0] + v[1] * std::pow(l[1], -1.0) - (v[2] + l[2]) + v[3] * l[3] - v[4] * std::pow(l[4], -1.0);
+          v[0] * l[0] + v[1] * std::pow(l[1], l[10]) - (v[2] + l[2]) + v[3] * l[3] - v[4] * std::pow(l[4], l[10]);
       r.cell->SetValNum(value, 0);
       r.cell->bCalcul = true;
     }

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string_view>
 
@@ -16,6 +15,7 @@
 // bit for bit and failure for failure, the partial sum of a failed text included.
 //
 // A text that reads no cell is worked out once when it is read: it keeps its value alone.
+// Forms are read and held together, those of one cell in one block (FormulaForms).
 class FormulaForm
 {
 public:
@@ -42,36 +42,35 @@ public:
       std::uint32_t innerTerms; // a group's or a call's terms, which follow this one
     };
     Operand operand;
-    std::int8_t sign;  // of the product, as the text evaluator applies it
-    bool reciprocal;   // a divisor: the power function's reciprocal of the operand
+    std::int8_t sign; // of the product, as the text evaluator applies it
+    bool reciprocal;  // a divisor: the operand to the power exponent
     Next next;
+    // -1, held in the term so that the power function runs as it does for the text: a
+    // constant exponent would let the compiler take a quotient, which gives another NaN.
+    float exponent;
   };
 
-  FormulaForm() = default; // not read
-  FormulaForm(FormulaForm&&) noexcept = default;
-  FormulaForm& operator=(FormulaForm&&) noexcept = default;
+  // Made by FormulaForms, which holds the terms.
+  FormulaForm() : constant_(0) {}
 
-  static FormulaForm Read(std::string_view text);
-
-  bool IsRead() const { return state_ != State::NotRead; }
-  bool ReadsCells() const { return state_ == State::Terms; }
+  bool ReadsCells() const { return count_ != 0; }
   // The terms of a text that reads cells; groups' and calls' terms follow their own term.
-  std::span<const Term> Terms() const { return {terms_.get(), count_}; }
+  std::span<const Term> Terms() const { return count_ ? std::span<const Term>(terms_, count_) : std::span<const Term>(); }
 
   // readCell(row, column, err) gives a number cell's value, as FormulaEvaluator's
   // LectureCellule does.
   template <class ReadCell> double Evaluate(ReadCell&& readCell, bool& err) const
   {
-    if (state_ != State::Terms) {
+    if (count_ == 0) {
       err = constantFails_;
       return constant_;
     }
-    const Term* t = terms_.get();
+    const Term* t = terms_;
     return Run(t, readCell, err);
   }
 
 private:
-  enum class State : std::uint8_t { NotRead, Constant, Terms };
+  friend class FormulaForms;
 
   template <class ReadCell> static double Run(const Term*& t, ReadCell& readCell, bool& err)
   {
@@ -110,7 +109,7 @@ private:
         err = true;
         return 0;
       }
-      product = (term.sign * product) * (term.reciprocal ? std::pow(value, -1.0) : value);
+      product = (term.sign * product) * (term.reciprocal ? std::pow(value, static_cast<double>(term.exponent)) : value);
       switch (term.next) {
       case Next::Add:
         sum = product + sum;
@@ -131,9 +130,10 @@ private:
     }
   }
 
-  std::unique_ptr<Term[]> terms_;
-  double constant_ = 0;
+  union {
+    double constant_;   // the value of a text that reads no cell (count_ 0)
+    const Term* terms_; // count_ terms
+  };
   std::uint32_t count_ = 0;
-  State state_ = State::NotRead;
   bool constantFails_ = false;
 };

@@ -69,11 +69,6 @@ bool ReadNumber(std::string_view s, std::string& scratch, double& value)
   return true;
 }
 
-bool IsReference(std::string_view s)
-{
-  return Module1::EstLettre(Char(s, 0));
-}
-
 bool ReadReference(std::string_view s, std::int64_t& row, std::int64_t& column)
 {
   // Column letters (A is 1, Z 26, AA 27), then at least one digit and nothing after them.
@@ -113,13 +108,6 @@ double SinDegrees(double degrees)
   if (a == 90.0) return sign;
   constexpr double kRadians = std::numbers::pi / 180.0;
   return sign * (a <= 45.0 ? std::sin(a * kRadians) : std::cos((90.0 - a) * kRadians));
-}
-
-bool StartsWithSin(std::string_view s, std::size_t pos)
-{
-  if (pos + 3 > s.size()) return false;
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return lower(s[pos]) == 's' && lower(s[pos + 1]) == 'i' && lower(s[pos + 2]) == 'n';
 }
 
 } // namespace OperandText

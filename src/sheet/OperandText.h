@@ -18,10 +18,18 @@ bool ReadNumber(std::string_view s, std::string& scratch, double& value);
 bool ReadReference(std::string_view s, std::int64_t& row, std::int64_t& column);
 
 // Whether an operand text starts a reference (its first character is a letter).
-bool IsReference(std::string_view s);
+inline bool IsReference(std::string_view s)
+{
+  return !s.empty() && ((s[0] >= 'a' && s[0] <= 'z') || (s[0] >= 'A' && s[0] <= 'Z'));
+}
 
-// Whether the function name "sin" (in any case) stands at pos.
-bool StartsWithSin(std::string_view s, std::size_t pos);
+// Whether the function name "sin" (in any case) stands at pos. Asked at every character
+// of a formula: inline.
+inline bool StartsWithSin(std::string_view s, std::size_t pos)
+{
+  if (pos + 3 > s.size()) return false;
+  return (s[pos] | 0x20) == 's' && (s[pos + 1] | 0x20) == 'i' && (s[pos + 2] | 0x20) == 'n';
+}
 
 // The sine of an angle in degrees.
 double SinDegrees(double degrees);

@@ -4,74 +4,59 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iosfwd>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "sheet/FormulaForm.h"
+#include "sheet/FormulaForms.h"
 
-// A cell's parameter texts, each with its formula read once (FormulaForm). The array owns
+// A cell's parameter texts, with their formulas read once (FormulaForms). The array owns
 // the forms and hands out no writable text: every write goes through Set (the [] of a
-// non-const array gives a Text whose assignment calls it), which drops that text's form,
+// non-const array gives a Text whose assignment calls it), and any change drops the forms,
 // so a form is never used for a text other than the one it was read from.
 class ParameterTexts
 {
 public:
   class Text;
-  class const_iterator;
+  using const_iterator = std::vector<std::string>::const_iterator;
 
   ParameterTexts() = default;
-  explicit ParameterTexts(std::size_t count) : entries_(count) {}
-  ParameterTexts(std::initializer_list<std::string> texts) { Assign(texts.begin(), texts.end()); }
-  ParameterTexts(const std::vector<std::string>& texts) { Assign(texts.begin(), texts.end()); }
+  explicit ParameterTexts(std::size_t count) : texts_(count) {}
+  ParameterTexts(std::initializer_list<std::string> texts) : texts_(texts) {}
+  ParameterTexts(std::vector<std::string> texts) : texts_(std::move(texts)) {}
   // A copy takes the texts; it reads its own forms when it needs them.
-  ParameterTexts(const ParameterTexts& other);
+  ParameterTexts(const ParameterTexts& other) : texts_(other.texts_) {}
   ParameterTexts& operator=(const ParameterTexts& other);
   ParameterTexts(ParameterTexts&&) noexcept = default;
   ParameterTexts& operator=(ParameterTexts&&) noexcept = default;
 
-  std::size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
-  void resize(std::size_t count) { entries_.resize(count); }
+  std::size_t size() const { return texts_.size(); }
+  bool empty() const { return texts_.empty(); }
+  void resize(std::size_t count);
 
-  const std::string& operator[](std::size_t i) const { return entries_[i].text; }
+  const std::string& operator[](std::size_t i) const { return texts_[i]; }
   Text operator[](std::size_t i);
-  const std::string& back() const { return entries_.back().text; }
-  const_iterator begin() const;
-  const_iterator end() const;
+  const std::string& back() const { return texts_.back(); }
+  const_iterator begin() const { return texts_.begin(); }
+  const_iterator end() const { return texts_.end(); }
 
   void Set(std::size_t i, std::string text);
 
-  // The form of parameter text i, one leading "=" left out: read now unless it was read
-  // since the text last changed.
+  // The form of parameter text i, one leading "=" left out. The forms of every text are
+  // read together when one is first asked for after a change.
   const FormulaForm& Form(std::size_t i) const
   {
-    const Entry& entry = entries_[i];
-    return entry.form.IsRead() ? entry.form : ReadForm(entry);
+    if (!forms_.IsRead()) forms_ = FormulaForms::Read(texts_, true);
+    return forms_[i];
   }
 
-  friend bool operator==(const ParameterTexts& a, const ParameterTexts& b);
-  friend bool operator==(const ParameterTexts& a, const std::vector<std::string>& b);
+  friend bool operator==(const ParameterTexts& a, const ParameterTexts& b) { return a.texts_ == b.texts_; }
+  friend bool operator==(const ParameterTexts& a, const std::vector<std::string>& b) { return a.texts_ == b; }
 
 private:
-  struct Entry
-  {
-    std::string text;
-    mutable FormulaForm form;
-  };
-
-  static const FormulaForm& ReadForm(const Entry& entry);
-
-  template <class Iterator> void Assign(Iterator first, Iterator last)
-  {
-    entries_.clear();
-    entries_.reserve(static_cast<std::size_t>(std::distance(first, last)));
-    for (; first != last; ++first) entries_.push_back(Entry{*first, {}});
-  }
-
-  std::vector<Entry> entries_;
+  std::vector<std::string> texts_;
+  mutable FormulaForms forms_;
 };
 
 // One writable text of a ParameterTexts: it reads as the text and assigns through Set.
@@ -87,7 +72,7 @@ public:
     return *this;
   }
   Text& operator=(const Text& other) { return *this = std::string(other.Get()); }
-  const std::string& Get() const { return texts_.entries_[i_].text; }
+  const std::string& Get() const { return texts_.texts_[i_]; }
   operator const std::string&() const { return Get(); }
 
   friend bool operator==(const Text& a, std::string_view b) { return a.Get() == b; }
@@ -99,47 +84,7 @@ private:
   std::size_t i_;
 };
 
-class ParameterTexts::const_iterator
-{
-public:
-  using iterator_category = std::random_access_iterator_tag;
-  using value_type = std::string;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const std::string*;
-  using reference = const std::string&;
-
-  const_iterator() = default;
-  explicit const_iterator(const Entry* entry) : entry_(entry) {}
-  reference operator*() const { return entry_->text; }
-  pointer operator->() const { return &entry_->text; }
-  reference operator[](difference_type n) const { return entry_[n].text; }
-  const_iterator& operator++() { ++entry_; return *this; }
-  const_iterator operator++(int) { return const_iterator(entry_++); }
-  const_iterator& operator--() { --entry_; return *this; }
-  const_iterator operator--(int) { return const_iterator(entry_--); }
-  const_iterator& operator+=(difference_type n) { entry_ += n; return *this; }
-  const_iterator& operator-=(difference_type n) { entry_ -= n; return *this; }
-  friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
-  friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
-  friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
-  friend difference_type operator-(const_iterator a, const_iterator b) { return a.entry_ - b.entry_; }
-  friend auto operator<=>(const const_iterator&, const const_iterator&) = default;
-
-private:
-  const Entry* entry_ = nullptr;
-};
-
 inline ParameterTexts::Text ParameterTexts::operator[](std::size_t i)
 {
   return Text(*this, i);
-}
-
-inline ParameterTexts::const_iterator ParameterTexts::begin() const
-{
-  return const_iterator(entries_.data());
-}
-
-inline ParameterTexts::const_iterator ParameterTexts::end() const
-{
-  return const_iterator(entries_.data() + entries_.size());
 }

@@ -10,7 +10,10 @@ struct SheetCalculation::Waiting
   CCellule* cell;
   std::int32_t parameter; // where the look-up of its reads goes on
   std::uint32_t term;
-  bool lookingUp; // its evaluation met a cell not yet calculated
+  // Its evaluation met a cell not yet calculated: once (waitedOnce), then again
+  // (lookingUp), after which its remaining reads are looked up in its forms.
+  bool waitedOnce;
+  bool lookingUp;
 };
 
 namespace {
@@ -18,6 +21,13 @@ namespace {
 std::int32_t ParameterCount(const CCellule& cell)
 {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(cell.NbVal, 0, static_cast<std::int64_t>(cell.Text.size())));
+}
+
+// The type code as GetType gives it (no cell class overrides it), read without a call:
+// the calculation asks it of every cell it visits and every cell it reads.
+std::int32_t TypeOf(const CCellule& cell)
+{
+  return cell.Type;
 }
 
 bool NotCalculated(const CCellule* cell)
@@ -41,7 +51,7 @@ CCellule* SheetCalculation::NumberCellAt(std::int64_t row, std::int64_t column) 
 {
   if (row < 1 || row > sheet_.NbRangees || column < 1 || column > sheet_.NbColonnes) return nullptr;
   const std::shared_ptr<CCellule>& cell = sheet_.Data.At(row, column);
-  return cell && cell->GetType() == TypeCellule::Nombre ? cell.get() : nullptr;
+  return cell && TypeOf(*cell) == TypeCellule::Nombre ? cell.get() : nullptr;
 }
 
 bool SheetCalculation::EvaluateParameters(CCellule& cell, CCellule** pending, std::int32_t* parameter)
@@ -53,7 +63,7 @@ bool SheetCalculation::EvaluateParameters(CCellule& cell, CCellule** pending, st
       return 0.0;
     }
     const std::shared_ptr<CCellule>& read = sheet_.Data.At(row, column);
-    if (!read || read->GetType() != TypeCellule::Nombre) return 0.0;
+    if (!read || TypeOf(*read) != TypeCellule::Nombre) return 0.0;
     if (pending) {
       if (read->bCalcul && read->bError) { // waiting: the reference closes a cycle
         err = true;
@@ -108,16 +118,20 @@ CCellule* SheetCalculation::NextNotCalculatedRead(Waiting& waiting) const
 void SheetCalculation::Calcul()
 {
   sheet_.Data.ForEachCell([](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& cell) {
-    if (cell->GetType() == TypeCellule::Texte) return;
+    if (TypeOf(*cell) == TypeCellule::Texte) return;
     cell->bCalcul = false;
     cell->bError = false;
   });
 
-  std::vector<Waiting> stack;
+  // The stack keeps its room from one calculation to the next: a long chain needs a deep
+  // one, and taking fresh pages for it each time would cost as much as the chain.
+  static thread_local std::vector<Waiting> room;
+  std::vector<Waiting>& stack = room;
+  stack.clear();
   auto begin = [&stack](CCellule* cell) {
     cell->bCalcul = true;
     cell->bError = true;
-    stack.push_back({cell, 0, 0, false});
+    stack.push_back({cell, 0, 0, false, false});
   };
   // Evaluates a cell that waits; false when it met a cell not yet calculated, which then
   // waits above it.
@@ -126,10 +140,14 @@ void SheetCalculation::Calcul()
     std::int32_t parameter = 0;
     const bool failed = EvaluateParameters(*waiting.cell, &pending, &parameter);
     if (pending) {
-      // Its reads from that parameter on are looked up, the first one found already.
-      waiting.lookingUp = true;
-      waiting.parameter = parameter;
-      waiting.term = 0;
+      // Most cells wait for one cell at most: they are evaluated again when it is done.
+      // Cells that wait again have their reads from that parameter on looked up.
+      if (waiting.waitedOnce) {
+        waiting.lookingUp = true;
+        waiting.parameter = parameter;
+        waiting.term = 0;
+      }
+      waiting.waitedOnce = true;
       begin(pending);
       return false;
     }
@@ -138,10 +156,10 @@ void SheetCalculation::Calcul()
     return true;
   };
   sheet_.Data.ForEachCell([&](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& root) {
-    if (root->GetType() == TypeCellule::Texte || !NotCalculated(root.get())) return;
+    if (TypeOf(*root) == TypeCellule::Texte || !NotCalculated(root.get())) return;
     root->bCalcul = true;
     root->bError = true;
-    Waiting first{root.get(), 0, 0, false};
+    Waiting first{root.get(), 0, 0, false, false};
     if (settle(first)) return; // most cells read only cells already calculated
     stack.insert(stack.begin(), first);
     while (!stack.empty()) {

@@ -1,4 +1,4 @@
-#include "sheet/FormulaForm.h"
+#include "sheet/FormulaForms.h"
 
 #include <algorithm>
 #include <string>
@@ -109,6 +109,7 @@ public:
       }
       term.sign = static_cast<std::int8_t>(sign);
       term.reciprocal = reciprocal;
+      term.exponent = -1.0f;
 
       // Operator phase.
       while (At(s, pos) == ' ') ++pos;
@@ -173,29 +174,70 @@ private:
 
 } // namespace
 
-FormulaForm FormulaForm::Read(std::string_view text)
+namespace {
+
+struct Header
 {
-  Reader reader;
-  reader.Expression(text, 0);
-  std::vector<Term>& terms = reader.terms;
-  FormulaForm form;
-  form.count_ = static_cast<std::uint32_t>(terms.size());
-  form.terms_ = std::make_unique_for_overwrite<Term[]>(terms.size());
-  std::copy(terms.begin(), terms.end(), form.terms_.get());
-  form.state_ = State::Terms;
-  const bool readsCells =
-      std::any_of(terms.begin(), terms.end(), [](const Term& t) { return t.operand == Operand::Reference; });
-  if (!readsCells) {
-    auto noCell = [](std::int64_t, std::int64_t, bool& err) {
-      err = true;
-      return 0.0;
-    };
-    bool failed = false;
-    form.constant_ = form.Evaluate(noCell, failed);
-    form.constantFails_ = failed;
-    form.state_ = State::Constant;
-    form.terms_.reset();
-    form.count_ = 0;
+  std::uint32_t count;
+};
+constexpr std::size_t kFormsOffset = (sizeof(Header) + alignof(FormulaForm) - 1) / alignof(FormulaForm) * alignof(FormulaForm);
+static_assert(sizeof(FormulaForm) % alignof(Term) == 0);
+
+} // namespace
+
+FormulaForms FormulaForms::Read(std::span<const std::string> texts, bool dropLeadingEquals)
+{
+  // One reader keeps its room from one cell to the next: opening a document reads
+  // thousands of texts.
+  static thread_local Reader reader;
+  static thread_local std::vector<FormulaForm> forms;
+  reader.terms.clear();
+  forms.assign(texts.size(), FormulaForm());
+  auto noCell = [](std::int64_t, std::int64_t, bool& err) {
+    err = true;
+    return 0.0;
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    std::string_view text = texts[i];
+    if (dropLeadingEquals && !text.empty() && text[0] == '=') text.remove_prefix(1);
+    const std::size_t first = reader.terms.size();
+    reader.Expression(text, 0);
+    const auto begin = reader.terms.begin() + static_cast<std::ptrdiff_t>(first);
+    if (std::any_of(begin, reader.terms.end(), [](const Term& t) { return t.operand == Operand::Reference; })) {
+      forms[i].count_ = static_cast<std::uint32_t>(reader.terms.size() - first);
+      forms[i].terms_ = reinterpret_cast<const Term*>(first); // an index until the block is made
+    } else {
+      // Worked out now; its terms are not kept.
+      const Term* t = reader.terms.data() + first;
+      bool failed = false;
+      forms[i].constant_ = FormulaForm::Run(t, noCell, failed);
+      forms[i].constantFails_ = failed;
+      reader.terms.resize(first);
+    }
   }
-  return form;
+
+  const std::size_t termsOffset = kFormsOffset + forms.size() * sizeof(FormulaForm);
+  FormulaForms made;
+  made.block_ = std::make_unique_for_overwrite<std::byte[]>(termsOffset + reader.terms.size() * sizeof(Term));
+  std::byte* block = made.block_.get();
+  new (block) Header{static_cast<std::uint32_t>(forms.size())};
+  Term* terms = reinterpret_cast<Term*>(block + termsOffset);
+  std::uninitialized_copy(reader.terms.begin(), reader.terms.end(), terms);
+  FormulaForm* placed = reinterpret_cast<FormulaForm*>(block + kFormsOffset);
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    FormulaForm& form = forms[i];
+    if (form.count_) form.terms_ = terms + reinterpret_cast<std::uintptr_t>(form.terms_);
+    new (placed + i) FormulaForm(form);
+  }
+  return made;
+}
+
+std::size_t FormulaForms::size() const
+{
+  return block_ ? reinterpret_cast<const Header*>(block_.get())->count : 0;
+}
+
+const FormulaForm& FormulaForms::operator[](std::size_t i) const
+{
+  return reinterpret_cast<const FormulaForm*>(block_.get() + kFormsOffset)[i];
 }
