@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QThread>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -104,16 +106,22 @@ std::optional<QRect> XDriver::FindWindow(const QString& titlePattern) const
 
 QRect XDriver::WindowFrame(const QString& id) const
 {
-  // --shell gives X, Y, WIDTH and HEIGHT of the client area on the screen.
-  const QString shell = Run({"getwindowgeometry", "--shell", id});
-  int values[4] = {0, 0, 0, 0};
-  const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
-  for (const QString& line : shell.split('\n')) {
-    for (int i = 0; i < 4; ++i) {
-      if (line.startsWith(keys[i])) values[i] = line.mid(static_cast<int>(qstrlen(keys[i]))).toInt();
-    }
+  // Asked of the X server itself: xdotool's geometry counts a window manager's frame twice.
+  xcb_connection_t* connection = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
+  QRect frame;
+  if (xcb_connection_has_error(connection) == 0) {
+    const xcb_window_t window = id.toUInt();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_get_geometry_reply_t* size =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    if (size != nullptr && place != nullptr) frame = QRect(place->dst_x, place->dst_y, size->width, size->height);
+    free(size);
+    free(place);
   }
-  return QRect(values[0], values[1], values[2], values[3]);
+  xcb_disconnect(connection);
+  return frame;
 }
 
 std::optional<QRect> XDriver::WaitForWindow(const QString& titlePattern, int timeoutMs) const
@@ -137,6 +145,23 @@ bool XDriver::WindowGone(const QString& titlePattern, int timeoutMs) const
     QThread::msleep(100);
   } while (!deadline.hasExpired());
   return false;
+}
+
+void XDriver::Activate(const QString& id) const
+{
+  Run({"windowactivate", "--sync", id});
+  QThread::msleep(kSettleMs * 3);
+}
+
+void XDriver::ChooseMenuItem(int menuIndex, int itemIndex) const
+{
+  Key("alt");
+  for (int i = 0; i < menuIndex; ++i)
+    Key("Right");
+  // The first Down opens the menu on its first item.
+  for (int i = 0; i <= itemIndex; ++i)
+    Key("Down");
+  Key("Return");
 }
 
 QString XDriver::ActiveWindowTitle() const

@@ -34,6 +34,13 @@ public:
   QRect WindowFrame(const QString& id) const;
   // Runs a chain of xdotool commands in one go ("key a mousemove 10 20 click 1 ...").
   void Chain(const QStringList& commands) const;
+  // Raises a window and gives it the keyboard focus, which goes back to the widget that
+  // had it last (the entry field of a sheet window, for the frame).
+  void Activate(const QString& id) const;
+  // Chooses a menu item with the keyboard, as a person without a mouse does: Alt opens the
+  // menu bar, the menu is the menuIndex-th from the left (0 first), the item the
+  // itemIndex-th of that menu, separators not counted.
+  void ChooseMenuItem(int menuIndex, int itemIndex) const;
   // The title of the window that has the keyboard focus.
   QString ActiveWindowTitle() const;
 
