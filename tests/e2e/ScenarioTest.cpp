@@ -1,0 +1,243 @@
+// A user's first session, driven from outside as a person would with keyboard and mouse:
+// numbers and a formula typed in the grid, a box and a cylinder from the Cells menu, the
+// box's length set to a formula in the characteristics palette, the sheet calculated and
+// seen in a 3-D view turned by a drag, saved through the save dialog; then the program
+// started again with that document, a cell changed, and the change saved through the
+// question asked on quitting. Every step leaves a screenshot; the files are read back with
+// the program's own reader.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <fstream>
+#include <memory>
+
+#include "ProgramRun.h"
+#include "ScreenRegions.h"
+#include "TestOutput.h"
+#include "XDriver.h"
+#include "XSession.h"
+#include "platform/MessageSink.h"
+#include "platform/RecordingMessageSink.h"
+#include "shapes/CellFactory.h"
+#include "sheet/CCellule.h"
+#include "sheet/CTableau.h"
+
+namespace {
+
+// The menus from the left and the items used here, as the menu bar shows them.
+constexpr int kCellsMenu = 2;
+constexpr int kNewBoxItem = 3;
+constexpr int kNewCylinderItem = 4;
+// The box's parameters in the palette's order: centre, turns, then length.
+constexpr int kBoxLength = 6;
+// Return presses that walk the palette's editor from the first value (Xg) to the length:
+// Yg, Zg, then R/x, R/y, R/z past the heading, then the length past the next heading.
+constexpr int kReturnsFromFirstValueToLength = 6;
+
+class UserSession
+{
+public:
+  explicit UserSession(const QString& home) : x_(TestSession().Display()), program_(TestSession().Display(), home) {}
+
+  // Starts the program and clicks its About box away; the frame's X window id.
+  QString Start(const QStringList& arguments = {})
+  {
+    program_.Start(arguments);
+    if (!x_.WaitForWindow("^Cubenor$", 60000)) return {};
+    if (std::optional<QRect> about = x_.WaitForWindow("^A propos$", 20000)) {
+      x_.Click(about->center());
+      x_.WindowGone("^A propos$");
+    }
+    for (const QString& id : x_.WindowIds("^Cubenor$")) {
+      if (x_.WindowFrame(id).width() > 600) frame_ = id;
+    }
+    return frame_;
+  }
+
+  void Step(const QString& name)
+  {
+    QThread::msleep(400);
+    SaveTestPicture(x_.Screen(), "e2e-scenario-" + name);
+  }
+
+  // Back to the frame: the keyboard returns to the sheet window's entry field.
+  void BackToTheSheet() { x_.Activate(frame_); }
+
+  // The 3-D view's canvas after Graphics, found by what changed on the screen.
+  QRect OpenView()
+  {
+    const QImage before = x_.Screen();
+    x_.Key("ctrl+g");
+    QThread::msleep(1500);
+    const QImage after = x_.Screen();
+    return ScreenRegions::WhiteCanvasAround(after, ScreenRegions::Changed(before, after));
+  }
+
+  bool Quit(int timeoutMs = 60000)
+  {
+    x_.Key("ctrl+q");
+    return program_.WaitForExit(timeoutMs);
+  }
+
+  XDriver& X() { return x_; }
+  ProgramRun& Program() { return program_; }
+
+private:
+  XDriver x_;
+  ProgramRun program_;
+  QString frame_;
+};
+
+std::unique_ptr<CTableau> ReadDocument(const QString& path)
+{
+  RecordingMessageSink messages;
+  ScopedMessageSink recordMessages(messages);
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  auto sheet = std::make_unique<CTableau>();
+  if (!in || !sheet->ReadTableau(in, CellFactory::AllCells()) || !messages.messages.empty()) return nullptr;
+  return sheet;
+}
+
+std::string TextAt(const CTableau& sheet, std::int64_t row, std::int64_t column, std::int64_t parameter = 0)
+{
+  const std::shared_ptr<CCellule>& cell = sheet.Data.At(row - 1, column - 1);
+  return cell ? cell->GetText(parameter) : "(empty)";
+}
+
+double ValueAt(const CTableau& sheet, std::int64_t row, std::int64_t column, std::int64_t parameter)
+{
+  const std::shared_ptr<CCellule>& cell = sheet.Data.At(row - 1, column - 1);
+  return cell ? cell->GetValNum(parameter) : -1;
+}
+
+std::int64_t TypeAt(const CTableau& sheet, std::int64_t row, std::int64_t column)
+{
+  const std::shared_ptr<CCellule>& cell = sheet.Data.At(row - 1, column - 1);
+  return cell ? cell->GetType() : TypeCellule::Vide;
+}
+
+} // namespace
+
+TEST(EndToEnd, AUserBuildsSavesReopensAndChangesAScene)
+{
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  // Typed without its extension, as people do: the program adds it.
+  const QString typedName = home.path() + "/scene";
+  const QString document = typedName + ".cbn";
+
+  {
+    UserSession user(home.path());
+    XDriver& x = user.X();
+    ASSERT_FALSE(user.Start().isEmpty()) << user.Program().ErrorOutput().toStdString();
+    user.BackToTheSheet();
+    user.Step("1-started");
+
+    // A1 = 12, A2 reads it; the current cell is then A3.
+    x.Type("12");
+    x.Key("Return");
+    x.Type("=A1*2");
+    x.Key("Return");
+    user.Step("2-typed");
+
+    // A box at A3; the palette lists its parameters.
+    x.ChooseMenuItem(kCellsMenu, kNewBoxItem);
+    const std::optional<QRect> palette = x.WaitForWindow("^Caracteristiques$");
+    ASSERT_TRUE(palette);
+    user.Step("3-box");
+
+    // Its length reads A2: open the editor on the first value, walk down to the length.
+    x.DoubleClick(palette->topLeft() + QPoint(250, 45));
+    for (int i = 0; i < kReturnsFromFirstValueToLength; ++i)
+      x.Key("Return");
+    x.Key("ctrl+a");
+    x.Type("=A2");
+    x.Key("Return");
+    x.Key("Escape");
+    user.Step("4-length-is-a-formula");
+
+    // Return leaves the box for A4 (its name stays empty); a cylinder there; calculate.
+    user.BackToTheSheet();
+    x.Key("Return");
+    x.ChooseMenuItem(kCellsMenu, kNewCylinderItem);
+    user.BackToTheSheet();
+    x.Key("ctrl+k");
+    user.Step("5-cylinder-calculated");
+
+    // The 3-D view shows the shapes in colour on its white canvas, and a drag turns them.
+    const QRect canvas = user.OpenView();
+    user.Step("6-view");
+    ASSERT_GT(canvas.width(), 100) << "no 3-D view showed";
+    ASSERT_GT(canvas.height(), 100) << "no 3-D view showed";
+    EXPECT_GT(ScreenRegions::ColouredPixels(x.Screen(), canvas), 2000) << "the view shows no shape";
+    const QImage unturned = x.Screen();
+    x.Drag(canvas.center(), canvas.center() + QPoint(80, 30));
+    QThread::msleep(500);
+    user.Step("7-view-turned");
+    EXPECT_GT(ScreenRegions::DifferentPixels(unturned, x.Screen(), canvas), 1000) << "the drag did not turn the view";
+
+    // Close the view; Save asks for a name for the untitled document.
+    x.Key("ctrl+w");
+    user.BackToTheSheet();
+    x.Key("ctrl+s");
+    ASSERT_TRUE(x.WaitForWindow("^Sauvegarder Sous"));
+    user.Step("8-save-dialog");
+    x.Key("ctrl+a");
+    x.Type(typedName);
+    x.Key("Return");
+    EXPECT_TRUE(x.WindowGone("^Sauvegarder Sous"));
+    user.Step("9-saved");
+
+    ASSERT_TRUE(user.Quit()) << "the program did not end on Quit";
+    EXPECT_FALSE(user.Program().Crashed());
+    EXPECT_EQ(user.Program().ExitCode(), 0) << user.Program().ErrorOutput().toStdString();
+  }
+
+  ASSERT_TRUE(QFile::exists(document));
+  {
+    const std::unique_ptr<CTableau> sheet = ReadDocument(document);
+    ASSERT_TRUE(sheet) << "the saved document does not read back";
+    EXPECT_EQ(TextAt(*sheet, 1, 1), "12");
+    EXPECT_EQ(TextAt(*sheet, 2, 1), "=A1*2");
+    EXPECT_EQ(TypeAt(*sheet, 3, 1), TypeCellule::Cube);
+    EXPECT_EQ(TextAt(*sheet, 3, 1, kBoxLength), "=A2");
+    EXPECT_EQ(TypeAt(*sheet, 4, 1), TypeCellule::Cylindre);
+    sheet->Calcul();
+    EXPECT_EQ(ValueAt(*sheet, 3, 1, kBoxLength), 24);
+  }
+
+  {
+    // Started with the document, as a desktop does: the shapes are there again.
+    UserSession user(home.path());
+    XDriver& x = user.X();
+    ASSERT_FALSE(user.Start({document}).isEmpty()) << user.Program().ErrorOutput().toStdString();
+    user.BackToTheSheet();
+    user.Step("10-reopened");
+    const QRect canvas = user.OpenView();
+    user.Step("11-reopened-view");
+    EXPECT_GT(ScreenRegions::ColouredPixels(x.Screen(), canvas), 2000) << "the reopened document shows no shape";
+    x.Key("ctrl+w");
+    user.BackToTheSheet();
+
+    // A1 becomes 5; quitting asks whether to save the document, by its name; Return saves.
+    x.Type("5");
+    x.Key("Return");
+    user.Step("12-changed");
+    x.Key("ctrl+q");
+    ASSERT_TRUE(x.WaitForWindow("^scene")) << "no question before losing the change";
+    user.Step("13-quit-question");
+    x.Key("Return");
+    ASSERT_TRUE(user.Program().WaitForExit(60000)) << "the program did not end after the question";
+    EXPECT_FALSE(user.Program().Crashed());
+    EXPECT_EQ(user.Program().ExitCode(), 0) << user.Program().ErrorOutput().toStdString();
+  }
+
+  const std::unique_ptr<CTableau> sheet = ReadDocument(document);
+  ASSERT_TRUE(sheet) << "the document saved on quitting does not read back";
+  EXPECT_EQ(TextAt(*sheet, 1, 1), "5");
+  EXPECT_EQ(TextAt(*sheet, 3, 1, kBoxLength), "=A2");
+  sheet->Calcul();
+  EXPECT_EQ(ValueAt(*sheet, 3, 1, kBoxLength), 10);
+}
