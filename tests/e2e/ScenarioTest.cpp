@@ -223,6 +223,8 @@ TEST(EndToEnd, AUserBuildsSavesReopensAndChangesAScene)
 
     // A1 becomes 5; quitting asks whether to save the changes (the question's title is
     // always "Sans titre"); Return saves into the document's own file, with no dialog.
+    // The field shows A1's "12", no longer selected once the view took the focus.
+    x.Key("ctrl+a");
     x.Type("5");
     x.Key("Return");
     user.Step("12-changed");
