@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -177,6 +178,13 @@ TEST(EndToEnd, AUserBuildsSavesReopensAndChangesAScene)
     QThread::msleep(500);
     user.Step("7-view-turned");
     EXPECT_GT(ScreenRegions::DifferentPixels(unturned, x.Screen(), view), 1000) << "the drag did not turn the view";
+
+    // The view moved by its title bar beside the palette, for a picture of the whole scene.
+    x.Drag(QPoint(view.left() + 100, view.top() + 8), QPoint(view.left() + 780, view.top() + 8));
+    QThread::msleep(500);
+    const QImage scene = x.Screen();
+    SaveTestPicture(scene.copy(0, 0, scene.width(), std::min(scene.height(), view.bottom() + 40)),
+                    "e2e-scenario-sheet-and-view");
 
     // Close the view; Save asks for a name for the untitled document.
     x.Key("ctrl+w");
