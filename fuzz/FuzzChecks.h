@@ -6,8 +6,11 @@
 #include "platform/MessageSink.h"
 #include "shapes/CellFactory.h"
 #include "sheet/CTableau.h"
+#include "sheet/FormulaForms.h"
+#include "sheet/TextCalculation.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +84,45 @@ inline void FillFormulaSheet(CTableau& sheet, std::string_view formula)
   sheet.Data.Store(4, 4, cell);
 }
 
+// The same value: the same bits, or both not numbers (which NaN an operation passes on
+// follows the compiler's order of its operands).
+inline bool SameValue(double a, double b)
+{
+  return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The formula's compact form against its text, alone (a failure's partial result too) and
+// in a whole sheet calculated both ways.
+inline std::string CheckFormulaForm(std::string_view formula)
+{
+  CTableau sheet;
+  FillFormulaSheet(sheet, formula);
+  TextCalculation(sheet).Calcul();
+  const std::string text(formula);
+  const FormulaForms forms = FormulaForms::Read({&text, 1}, false);
+  auto readCell = [&](std::int64_t row, std::int64_t column, bool& err) { return sheet.LectureCellule(row, column, err); };
+  bool textFailed = false, formFailed = false;
+  const double fromText = sheet.EvalExpNum(formula, textFailed);
+  const double fromForm = forms[0].Evaluate(readCell, formFailed);
+  if (textFailed != formFailed || !SameValue(fromText, fromForm)) return "the form of a text evaluates otherwise";
+
+  CTableau engine;
+  FillFormulaSheet(engine, formula);
+  engine.Calcul();
+  for (std::int64_t row = 1; row <= sheet.NbRangees; ++row) {
+    for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column) {
+      const auto& a = engine.Data.At(row, column);
+      const auto& b = sheet.Data.At(row, column);
+      if (!a) continue;
+      if (a->bCalcul != b->bCalcul || a->bError != b->bError) return "Calcul flags a cell otherwise than the texts";
+      for (std::int32_t i = 0; i < a->NbVal; ++i) {
+        if (!SameValue(a->ValNum[i], b->ValNum[i])) return "Calcul gives a value otherwise than the texts";
+      }
+    }
+  }
+  return {};
+}
+
 // Evaluates a formula text alone and in the sheet. The evaluation must give the same
 // result twice, and after Calcul every cell must be what calculating it once more gives:
 // calculated cells read only final values, failed ones fail again.
@@ -113,7 +155,7 @@ inline std::string CheckFormula(std::string_view formula)
       }
     }
   }
-  return {};
+  return CheckFormulaForm(formula);
 }
 
 // One libFuzzer input through a check: a broken promise is a finding.

@@ -26,6 +26,38 @@ Term FailTerm()
   return term;
 }
 
+// The characters of an operand, which FormulaEvaluator::Expression copies one by one:
+// most often one run of the text, taken as it stands; copied only when spaces lie between.
+class Gathered
+{
+public:
+  Gathered(std::string_view s, std::string& room) : s_(s), room_(room) {}
+
+  void Add(std::size_t pos)
+  {
+    if (copying_) {
+      room_ += s_[pos];
+    } else if (count_ == 0) {
+      first_ = pos;
+      count_ = 1;
+    } else if (first_ + count_ == pos) {
+      ++count_;
+    } else {
+      room_.assign(s_.substr(first_, count_));
+      room_ += s_[pos];
+      copying_ = true;
+    }
+  }
+  std::string_view Text() const { return copying_ ? std::string_view(room_) : s_.substr(first_, count_); }
+
+private:
+  std::string_view s_;
+  std::string& room_;
+  std::size_t first_ = 0;
+  std::size_t count_ = 0;
+  bool copying_ = false;
+};
+
 // Reads an expression as FormulaEvaluator::Expression walks it, appending its terms; a
 // group's or a call's terms follow the term that stands for it.
 class Reader
@@ -46,7 +78,9 @@ public:
       // Operand phase.
       Kind kind = Kind::Plain;
       std::string_view inside;
-      operand_.clear();
+      // The operand's characters: most often one run of the text, else gathered around
+      // the spaces between them.
+      Gathered gathered(s, operand_);
       for (;;) {
         if (OperandText::StartsWithSin(s, pos)) {
           std::int64_t p = static_cast<std::int64_t>(pos);
@@ -78,7 +112,7 @@ public:
         } else if (c == '*' || c == '/' || pos >= s.size()) {
           break;
         } else {
-          operand_ += c;
+          gathered.Add(pos);
           ++pos;
           start = false;
         }
@@ -95,7 +129,7 @@ public:
         Expression(inside, depth + 1);
         break;
       case Kind::Plain:
-        term = Plain(operand_);
+        term = Plain(gathered.Text());
         break;
       }
       if (term.operand == Operand::Fail) {

@@ -17,12 +17,6 @@ void ParameterTexts::resize(std::size_t count)
   forms_.Clear();
 }
 
-void ParameterTexts::Set(std::size_t i, std::string text)
-{
-  texts_[i] = std::move(text);
-  forms_.Clear();
-}
-
 std::ostream& operator<<(std::ostream& out, const ParameterTexts::Text& text)
 {
   return out << text.Get();

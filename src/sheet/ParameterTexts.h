@@ -41,7 +41,11 @@ public:
   const_iterator begin() const { return texts_.begin(); }
   const_iterator end() const { return texts_.end(); }
 
-  void Set(std::size_t i, std::string text);
+  void Set(std::size_t i, std::string text)
+  {
+    texts_[i] = std::move(text);
+    forms_.Clear();
+  }
 
   // The form of parameter text i, one leading "=" left out. The forms of every text are
   // read together when one is first asked for after a change.
