@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/prefs/WindowFramePrefs.h"
+#include "platform/qt/VisibleFrame.h"
 #include "app/texts/TextFenetre.h"
 #include "dialogs/PaletteItemDelegate.h"
 #include "dialogs/PaletteNavigation.h"
@@ -102,8 +103,8 @@ void caracteristics::AddMenuHandlers()
 
 void caracteristics::Event_Open()
 {
-  setGeometry(ToFrameInt(PrefCaractLeft), ToFrameInt(PrefCaractTop), ToFrameInt(PrefCaractWidth),
-              ToFrameInt(PrefCaractHeight));
+  setGeometry(VisibleFrame::PulledOntoScreen(QRect(ToFrameInt(PrefCaractLeft), ToFrameInt(PrefCaractTop),
+                                                  ToFrameInt(PrefCaractWidth), ToFrameInt(PrefCaractHeight))));
 }
 
 void caracteristics::StoreFrame() const

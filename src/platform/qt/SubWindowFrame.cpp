@@ -1,8 +1,11 @@
 #include "platform/qt/SubWindowFrame.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
 #include <limits>
+
+#include "platform/qt/VisibleFrame.h"
 
 namespace {
 
@@ -23,11 +26,15 @@ SubWindowFrame SubWindowFrame::Of(const QMdiSubWindow& subWindow, const QWidget&
 
 void SubWindowFrame::ApplyTo(QMdiSubWindow& subWindow, QWidget& content) const
 {
-  subWindow.move(ToFrameInt(left), ToFrameInt(top));
   // The sub-window lays its content out inside its title bar and borders, its contents
   // margins, known as soon as it holds the content, before it is first shown.
   const QMargins margins = subWindow.contentsMargins();
-  subWindow.resize(ToFrameInt(width) + margins.left() + margins.right(),
-                   ToFrameInt(height) + margins.top() + margins.bottom());
+  QRect frame(ToFrameInt(left), ToFrameInt(top), ToFrameInt(width) + margins.left() + margins.right(),
+              ToFrameInt(height) + margins.top() + margins.bottom());
+  // Inside the frame's visible area once it has one (the frame is shown).
+  if (const QMdiArea* area = subWindow.mdiArea(); area != nullptr && area->viewport()->isVisible())
+    frame = VisibleFrame::PulledInside(frame, area->viewport()->rect());
+  subWindow.move(frame.topLeft());
+  subWindow.resize(frame.size());
   content.resize(ToFrameInt(width), ToFrameInt(height));
 }

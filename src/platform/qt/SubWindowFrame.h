@@ -18,7 +18,8 @@ struct SubWindowFrame
 
   // The frame of the sub-window holding content.
   static SubWindowFrame Of(const QMdiSubWindow& subWindow, const QWidget& content);
-  // Places the sub-window and sizes it so that its content gets the frame's size (each
-  // value clamped to what the toolkit can take).
+  // Places the sub-window, pulled inside the frame's visible area once the frame is shown,
+  // and sizes it so that its content gets the frame's size (each value clamped to what the
+  // toolkit can take).
   void ApplyTo(QMdiSubWindow& subWindow, QWidget& content) const;
 };
