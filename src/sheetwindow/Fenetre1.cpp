@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/prefs/WindowFramePrefs.h"
 #include "app/texts/TextFenetre.h"
@@ -145,11 +146,19 @@ void Fenetre1::Event_Open()
 
 void Fenetre1::SetScrollRanges()
 {
+  // The bars take the sheet's offsets (reset by a document read into it), brought within
+  // the new ranges, and the sheet and strips follow them. Read first: a narrower range
+  // moves a bar, whose handler moves the sheet.
+  const std::int64_t x = sheet_->Xpos;
+  const std::int64_t y = sheet_->Ypos;
   ApplyRange(*scrollBarHori_, SheetScrolling::Range(sheet_->NbColonnes, sheet_->LargColonnes, tableau_->width()));
   ApplyRange(*scrollBarVert_, SheetScrolling::Range(sheet_->NbRangees, sheet_->HautRangees, tableau_->height()));
-  // A narrower range has already brought the bars' values within it; the view follows.
-  if (sheet_->Xpos != scrollBarHori_->value()) ScrollBarHori_ValueChanged();
-  if (sheet_->Ypos != scrollBarVert_->value()) ScrollBarVert_ValueChanged();
+  scrollBarHori_->setValue(static_cast<int>(std::clamp<std::int64_t>(x, 0, scrollBarHori_->maximum())));
+  scrollBarVert_->setValue(static_cast<int>(std::clamp<std::int64_t>(y, 0, scrollBarVert_->maximum())));
+  if (sheet_->Xpos != scrollBarHori_->value() || titreCol_->Xpos != scrollBarHori_->value())
+    ScrollBarHori_ValueChanged();
+  if (sheet_->Ypos != scrollBarVert_->value() || titreRangees_->Ypos != scrollBarVert_->value())
+    ScrollBarVert_ValueChanged();
 }
 
 void Fenetre1::ScrollBarHori_ValueChanged()

@@ -106,6 +106,13 @@ TEST_F(SheetWindowScrolling, ResizingRefitsTheRanges)
   EXPECT_EQ(window->ScrollBarVert()->maximum(), 4000 - 122);
   window->ScrollBarVert()->setValue(window->ScrollBarVert()->maximum());
   ExpectOffsets(4000 - 763, 4000 - 122);
+
+  // A document read into the window starts at its top-left corner.
+  window->Tableau().InitTableau(10, 5, 20, 80);
+  window->SetScrollRanges();
+  EXPECT_EQ(window->ScrollBarHori()->maximum(), 155);
+  EXPECT_EQ(window->ScrollBarVert()->maximum(), 78);
+  ExpectOffsets(0, 0);
 }
 
 // A window opened and closed ten times stays where it was; one moved and resized leaves its
