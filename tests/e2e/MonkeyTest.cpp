@@ -106,12 +106,14 @@ public:
   // Ends the program as a user would: Quit, and "don't save" to every question.
   bool Quit()
   {
-    x_.Key("ctrl+q");
     QElapsedTimer waited;
     waited.start();
     while (program_->Running() && waited.elapsed() < 60000) {
       if (std::optional<QRect> question = x_.FindWindow("^Sans titre$")) {
         x_.Click(question->topLeft() + QPoint(80, 90)); // "Ne pas enregistrer"
+      } else {
+        // Nothing asks: quit, again when a random answer cancelled the last quit.
+        x_.Key("ctrl+q");
       }
       AnswerDialogs();
       program_->WaitForExit(300);
