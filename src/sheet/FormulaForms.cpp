@@ -33,7 +33,7 @@ class Gathered
 public:
   Gathered(std::string_view s, std::string& room) : s_(s), room_(room) {}
 
-  void Add(std::size_t pos)
+  inline void Add(std::size_t pos)
   {
     if (copying_) {
       room_ += s_[pos];
@@ -117,28 +117,32 @@ public:
           start = false;
         }
       }
+      // The term is written where it stays, field by field: a copy of it built elsewhere
+      // would be read back whole before its fields are stored.
       const std::size_t at = terms.size();
       terms.push_back(Term{});
-      Term term{};
+      Operand operand = Operand::Fail;
       switch (kind) {
       case Kind::Call:
-        term.operand = Call(inside, depth + 1);
+        operand = Call(inside, depth + 1);
         break;
       case Kind::Group:
-        term.operand = Operand::Group;
+        operand = Operand::Group;
         Expression(inside, depth + 1);
         break;
       case Kind::Plain:
-        term = Plain(gathered.Text());
+        operand = Plain(gathered.Text(), terms[at]);
         break;
       }
-      if (term.operand == Operand::Fail) {
+      if (operand == Operand::Fail) {
         // The evaluation ends here, whatever follows.
         terms.resize(at);
         terms.push_back(FailTerm());
         return;
       }
-      if (term.operand == Operand::Group || term.operand == Operand::Sine) {
+      Term& term = terms[at];
+      term.operand = operand;
+      if (operand == Operand::Group || operand == Operand::Sine) {
         term.innerTerms = static_cast<std::uint32_t>(terms.size() - at - 1);
       }
       term.sign = static_cast<std::int8_t>(sign);
@@ -168,7 +172,6 @@ public:
         ends = true;
         term.next = Next::Fail;
       }
-      terms[at] = term;
       if (ends) return;
     }
   }
@@ -183,23 +186,33 @@ private:
     return Operand::Sine;
   }
 
-  Term Plain(std::string_view s)
+  // A number or a reference, into term; Fail when the operand fails.
+  Operand Plain(std::string_view s, Term& term)
   {
-    Term term{};
     if (!OperandText::IsReference(s)) {
-      term.operand = OperandText::ReadNumber(s, number_, term.number) ? Operand::Number : Operand::Fail;
-      return term;
+      if (ReadDigits(s, term.number)) return Operand::Number;
+      return OperandText::ReadNumber(s, number_, term.number) ? Operand::Number : Operand::Fail;
     }
     std::int64_t row = 0;
     std::int64_t column = 0;
-    if (!OperandText::ReadReference(s, row, column)) {
-      term.operand = Operand::Fail;
-      return term;
-    }
-    term.operand = Operand::Reference;
+    if (!OperandText::ReadReference(s, row, column)) return Operand::Fail;
     term.cell.row = static_cast<std::int32_t>(std::min(row, FormulaForm::kFarPosition));
     term.cell.column = static_cast<std::int32_t>(std::min(column, FormulaForm::kFarPosition));
-    return term;
+    return Operand::Reference;
+  }
+
+  // The common literal: a few digits alone, whose value as a whole number is exact and is
+  // what OperandText::ReadNumber gives for them.
+  static bool ReadDigits(std::string_view s, double& value)
+  {
+    if (s.empty() || s.size() > 15) return false;
+    std::int64_t whole = 0;
+    for (const char c : s) {
+      if (c < '0' || c > '9') return false;
+      whole = whole * 10 + (c - '0');
+    }
+    value = static_cast<double>(whole);
+    return true;
   }
 
   std::string operand_;

@@ -9,11 +9,6 @@
 
 namespace {
 
-std::string_view Char(std::string_view s, std::size_t pos)
-{
-  return pos < s.size() ? s.substr(pos, 1) : std::string_view();
-}
-
 // A checked number text: digits, at most one leading sign and one comma. Read without
 // the C locale; a text without digits is 0. The text is used up (its comma rewritten).
 double ReadCommaDecimal(std::string& text)
@@ -72,17 +67,18 @@ bool ReadNumber(std::string_view s, std::string& scratch, double& value)
 bool ReadReference(std::string_view s, std::int64_t& row, std::int64_t& column)
 {
   // Column letters (A is 1, Z 26, AA 27), then at least one digit and nothing after them.
+  // Past the end there is no letter and no digit.
+  auto letter = [&](std::size_t pos) { return pos < s.size() && Module1::EstLettre(s.substr(pos, 1)); };
   std::size_t pos = 0;
   column = 0;
-  for (; Module1::EstLettre(Char(s, pos)); ++pos) {
+  for (; letter(pos); ++pos) {
     const char upper = s[pos] >= 'a' ? static_cast<char>(s[pos] - 'a' + 'A') : s[pos];
     column = Accumulate(column, 26, upper - 64);
   }
   row = 0;
   do {
-    const std::string_view digit = Char(s, pos++);
-    if (!Module1::EstChiffre(digit)) return false;
-    row = Accumulate(row, 10, digit[0] - '0');
+    if (pos >= s.size() || s[pos] < '0' || s[pos] > '9') return false;
+    row = Accumulate(row, 10, s[pos++] - '0');
   } while (pos < s.size());
   return true;
 }
