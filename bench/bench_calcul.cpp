@@ -5,6 +5,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -231,15 +232,32 @@ void BM_MemoryOfMillionNumbers(benchmark::State& state)
   }
 }
 
+// On a shared machine the fastest of several runs is the figure least disturbed by others
+// (--benchmark_repetitions).
+double Fastest(const std::vector<double>& times)
+{
+  return *std::min_element(times.begin(), times.end());
+}
+
 } // namespace
 
 BENCHMARK(BM_ChainAlongReadingOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainAgainstReadingOrder)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TenOperandFormulas)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TenOperandFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenOperandFormulas)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_TenOperandFloor)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_OneCellInTenFails)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChainAlong)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChainAgainst)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenAndCalculTenOperandFormulas)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenAndCalculBoxes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainAlong)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ChainAgainst)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_OpenAndCalculTenOperandFormulas)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_OpenAndCalculBoxes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_MemoryOfMillionNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -59,23 +59,41 @@ public:
 
   // readCell(row, column, err) gives a number cell's value, as FormulaEvaluator's
   // LectureCellule does.
-  template <class ReadCell> double Evaluate(ReadCell&& readCell, bool& err) const
+  // Where an evaluation stopped at a failed read of a cell outside any bracket group or
+  // call, with its running sum and product, so that it can go on from that read (Resume).
+  struct Suspension
+  {
+    const Term* term = nullptr; // none: the read was inside a group or a call
+    double sum = 0;
+    double product = 1;
+  };
+
+  // With suspension, a failed read outside groups and calls is recorded there.
+  template <class ReadCell> double Evaluate(ReadCell&& readCell, bool& err, Suspension* suspension = nullptr) const
   {
     if (count_ == 0) {
       err = constantFails_;
       return constant_;
     }
     const Term* t = terms_;
-    return Run(t, readCell, err);
+    return Run(t, readCell, err, suspension, 0, 1);
+  }
+
+  // Goes on from a suspension, reading its cell again: gives what Evaluate would give now.
+  template <class ReadCell>
+  double Resume(const Suspension& from, ReadCell&& readCell, bool& err, Suspension* suspension = nullptr) const
+  {
+    const Term* t = from.term;
+    return Run(t, readCell, err, suspension, from.sum, from.product);
   }
 
 private:
   friend class FormulaForms;
 
-  template <class ReadCell> static double Run(const Term*& t, ReadCell& readCell, bool& err)
+  template <class ReadCell>
+  static double Run(const Term*& t, ReadCell& readCell, bool& err, Suspension* suspension, double sum,
+                    double product)
   {
-    double sum = 0;
-    double product = 1;
     for (;;) {
       const Term& term = *t++;
       double value = 0;
@@ -87,6 +105,7 @@ private:
         bool failed = false;
         value = readCell(term.cell.row, term.cell.column, failed);
         if (failed) {
+          if (suspension) *suspension = {&term, sum, product};
           err = true;
           return 0;
         }
@@ -96,7 +115,7 @@ private:
       case Operand::Sine: {
         const Term* inner = t;
         bool failed = false;
-        value = Run(inner, readCell, failed);
+        value = Run(inner, readCell, failed, nullptr, 0, 1);
         t += term.innerTerms;
         if (failed) {
           err = true;

@@ -8,12 +8,13 @@
 struct SheetCalculation::Waiting
 {
   CCellule* cell;
-  std::int32_t parameter; // where the look-up of its reads goes on
-  std::uint32_t term;
-  // Its evaluation met a cell not yet calculated: once (waitedOnce), then again
-  // (lookingUp), after which its remaining reads are looked up in its forms.
-  bool waitedOnce;
-  bool lookingUp;
+  // Where its evaluation stopped: in this parameter, at this read if it can go on there.
+  FormulaForm::Suspension suspension;
+  std::int32_t parameter = 0;
+  // The look-up of its reads, when it stopped inside a bracket group or a call.
+  std::uint32_t term = 0;
+  bool lookingUp = false;
+  bool failedBefore = false; // a parameter before the one it stopped in failed
 };
 
 namespace {
@@ -41,10 +42,31 @@ bool SheetCalculation::CalculCell(std::int64_t row, std::int64_t column)
 {
   const std::shared_ptr<CCellule>& cell = sheet_.Data.At(row, column);
   if (!cell || cell->GetType() == TypeCellule::Texte) return false;
-  const bool failed = EvaluateParameters(*cell);
-  cell->bCalcul = !failed;
-  cell->bError = failed;
-  return failed;
+  // As FormulaEvaluator::LectureCellule reads a cell without pending reads.
+  auto readCell = [this](std::int64_t r, std::int64_t c, bool& err) {
+    if (r < 1 || r > sheet_.NbRangees || c < 1 || c > sheet_.NbColonnes) {
+      err = true;
+      return 0.0;
+    }
+    const std::shared_ptr<CCellule>& read = sheet_.Data.At(r, c);
+    if (!read || TypeOf(*read) != TypeCellule::Nombre) return 0.0;
+    if (!read->bCalcul) {
+      err = true;
+      return 0.0;
+    }
+    return read->GetValNum(0);
+  };
+  bool anyFailed = false;
+  const std::int32_t count = ParameterCount(*cell);
+  for (std::int32_t i = 0; i < count; ++i) {
+    bool failed = false;
+    const double value = cell->Text.Form(static_cast<std::size_t>(i)).Evaluate(readCell, failed);
+    cell->SetValNum(failed ? 0.0 : value, i);
+    anyFailed = anyFailed || failed;
+  }
+  cell->bCalcul = !anyFailed;
+  cell->bError = anyFailed;
+  return anyFailed;
 }
 
 CCellule* SheetCalculation::NumberCellAt(std::int64_t row, std::int64_t column) const
@@ -54,56 +76,62 @@ CCellule* SheetCalculation::NumberCellAt(std::int64_t row, std::int64_t column) 
   return cell && TypeOf(*cell) == TypeCellule::Nombre ? cell.get() : nullptr;
 }
 
-bool SheetCalculation::EvaluateParameters(CCellule& cell, CCellule** pending, std::int32_t* parameter)
+CCellule* SheetCalculation::Settle(Waiting& waiting)
 {
-  // As FormulaEvaluator::LectureCellule reads a cell, with or without pending reads.
-  auto readCell = [this, pending](std::int64_t row, std::int64_t column, bool& err) {
+  // As FormulaEvaluator::LectureCellule reads a cell with pending reads, the first of
+  // which ends the evaluation.
+  CCellule* pending = nullptr;
+  auto readCell = [this, &pending](std::int64_t row, std::int64_t column, bool& err) {
     if (row < 1 || row > sheet_.NbRangees || column < 1 || column > sheet_.NbColonnes) {
       err = true;
       return 0.0;
     }
     const std::shared_ptr<CCellule>& read = sheet_.Data.At(row, column);
     if (!read || TypeOf(*read) != TypeCellule::Nombre) return 0.0;
-    if (pending) {
-      if (read->bCalcul && read->bError) { // waiting: the reference closes a cycle
-        err = true;
-        return 0.0;
-      }
-      if (!read->bCalcul && !read->bError) {
-        *pending = read.get();
-        err = true;
-        return 0.0;
-      }
-    }
-    if (!read->bCalcul) {
-      err = true;
-      return 0.0;
-    }
-    return read->GetValNum(0);
+    if (read->bCalcul && !read->bError) return read->GetValNum(0);
+    // Failed, or waiting (the reference closes a cycle), or not yet calculated.
+    if (NotCalculated(read.get())) pending = read.get();
+    err = true;
+    return 0.0;
   };
 
-  bool anyFailed = false;
+  CCellule& cell = *waiting.cell;
+  bool anyFailed = waiting.failedBefore;
   const std::int32_t count = ParameterCount(cell);
-  for (std::int32_t i = 0; i < count; ++i) {
+  for (std::int32_t i = waiting.parameter; i < count; ++i) {
+    const FormulaForm& form = cell.Text.Form(static_cast<std::size_t>(i));
+    FormulaForm::Suspension stop;
     bool failed = false;
-    const double value = cell.Text.Form(static_cast<std::size_t>(i)).Evaluate(readCell, failed);
-    if (pending && *pending) {
-      *parameter = i;
-      return true;
+    const double value = waiting.suspension.term ? form.Resume(waiting.suspension, readCell, failed, &stop)
+                                                 : form.Evaluate(readCell, failed, &stop);
+    waiting.suspension = {};
+    if (pending) {
+      waiting.parameter = i;
+      waiting.failedBefore = anyFailed;
+      if (stop.term) {
+        waiting.suspension = stop;
+      } else {
+        // Stopped inside a group or a call: its reads from this parameter on are looked
+        // up, and it is evaluated again from this parameter once they are settled.
+        waiting.lookingUp = true;
+        waiting.term = 0;
+      }
+      return pending;
     }
     cell.SetValNum(failed ? 0.0 : value, i);
     anyFailed = anyFailed || failed;
   }
-  return anyFailed;
+  cell.bCalcul = !anyFailed;
+  cell.bError = anyFailed;
+  return nullptr;
 }
 
 CCellule* SheetCalculation::NextNotCalculatedRead(Waiting& waiting) const
 {
   const CCellule& cell = *waiting.cell;
   const std::int32_t count = ParameterCount(cell);
-  for (; waiting.parameter < count; ++waiting.parameter, waiting.term = 0) {
-    const FormulaForm& form = cell.Text.Form(static_cast<std::size_t>(waiting.parameter));
-    if (!form.ReadsCells()) continue;
+  for (std::int32_t i = waiting.parameter; i < count; ++i, waiting.term = 0) {
+    const FormulaForm& form = cell.Text.Form(static_cast<std::size_t>(i));
     const std::span<const FormulaForm::Term> terms = form.Terms();
     while (waiting.term < terms.size()) {
       const FormulaForm::Term& term = terms[waiting.term++];
@@ -112,6 +140,7 @@ CCellule* SheetCalculation::NextNotCalculatedRead(Waiting& waiting) const
       if (read && NotCalculated(read)) return read;
     }
   }
+  waiting.lookingUp = false;
   return nullptr;
 }
 
@@ -123,54 +152,40 @@ void SheetCalculation::Calcul()
     cell->bError = false;
   });
 
-  // The stack keeps its room from one calculation to the next: a long chain needs a deep
-  // one, and taking fresh pages for it each time would cost as much as the chain.
+  // The stack keeps its room from one calculation to the next, up to a size: taking fresh
+  // pages for it each time would cost as much as a chain of some thousands of cells.
   static thread_local std::vector<Waiting> room;
   std::vector<Waiting>& stack = room;
   stack.clear();
-  auto begin = [&stack](CCellule* cell) {
+  auto wait = [&stack](CCellule* cell) {
     cell->bCalcul = true;
     cell->bError = true;
-    stack.push_back({cell, 0, 0, false, false});
-  };
-  // Evaluates a cell that waits; false when it met a cell not yet calculated, which then
-  // waits above it.
-  auto settle = [&](Waiting& waiting) {
-    CCellule* pending = nullptr;
-    std::int32_t parameter = 0;
-    const bool failed = EvaluateParameters(*waiting.cell, &pending, &parameter);
-    if (pending) {
-      // Most cells wait for one cell at most: they are evaluated again when it is done.
-      // Cells that wait again have their reads from that parameter on looked up.
-      if (waiting.waitedOnce) {
-        waiting.lookingUp = true;
-        waiting.parameter = parameter;
-        waiting.term = 0;
-      }
-      waiting.waitedOnce = true;
-      begin(pending);
-      return false;
-    }
-    waiting.cell->bCalcul = !failed;
-    waiting.cell->bError = failed;
-    return true;
+    stack.push_back(Waiting{cell, {}});
   };
   sheet_.Data.ForEachCell([&](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& root) {
     if (TypeOf(*root) == TypeCellule::Texte || !NotCalculated(root.get())) return;
     root->bCalcul = true;
     root->bError = true;
-    Waiting first{root.get(), 0, 0, false, false};
-    if (settle(first)) return; // most cells read only cells already calculated
-    stack.insert(stack.begin(), first);
+    Waiting first{root.get(), {}};
+    CCellule* pending = Settle(first);
+    if (!pending) return; // most cells read only cells already calculated
+    stack.push_back(first);
+    wait(pending);
     while (!stack.empty()) {
       Waiting& top = stack.back();
       if (top.lookingUp) {
         if (CCellule* read = NextNotCalculatedRead(top)) {
-          begin(read);
+          wait(read);
           continue;
         }
       }
-      if (settle(stack.back())) stack.pop_back();
+      if (CCellule* read = Settle(stack.back())) {
+        wait(read);
+      } else {
+        stack.pop_back();
+      }
     }
   });
+  constexpr std::size_t kKeptRoom = std::size_t{1} << 16;
+  if (stack.capacity() > kKeptRoom) stack = std::vector<Waiting>();
 }

@@ -19,9 +19,9 @@ public:
 
   // Every number and shape cell, each once the number cells it reads are calculated. A
   // cell whose evaluation meets a number cell not yet calculated stops there and waits on
-  // an explicit stack, its remaining reads are looked up in its forms, and the cells it
-  // waits for are calculated first; then it is evaluated once more, completely. So a long
-  // chain laid against the reading order costs no deep recursion and no more sweeps.
+  // an explicit stack while that cell is calculated; then its evaluation goes on from the
+  // read where it stopped. So a long chain laid against the reading order costs no deep
+  // recursion, no more sweeps, and no evaluation twice.
   //
   // While a cell waits its flags are (True, True), a pair no cell holds at rest: a formula
   // that reads such a cell closes a cycle of references, and fails.
@@ -30,11 +30,10 @@ public:
 private:
   struct Waiting;
 
-  // Evaluates every parameter into the cell's values, 0 for a failed one; true when one
-  // failed. In the whole-sheet calculation (pending given), a read of a number cell not
-  // yet calculated ends the evaluation: that cell goes to *pending and the parameter's
-  // index to *parameter.
-  bool EvaluateParameters(CCellule& cell, CCellule** pending = nullptr, std::int32_t* parameter = nullptr);
+  // Evaluates the waiting cell from where it stopped, if it did. Returns the number cell
+  // not yet calculated that it meets first, where it stops again; none once it is
+  // calculated, its flags set.
+  CCellule* Settle(Waiting& waiting);
   // The next number cell not yet calculated that the waiting cell's forms read, from its
   // cursor on; none when every read is settled.
   CCellule* NextNotCalculatedRead(Waiting& waiting) const;
