@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -230,6 +231,12 @@ TEST_F(SheetWindowEntry, TypingStopsAtTheEntryLimits)
   window->Saisie()->clear();
   Type(QString(100, QChar(0x20ac)));
   EXPECT_EQ(Entry(), QString(85, QChar(0x20ac))) << "85 euro signs are 255 bytes";
+
+  // A paste is typing too: what fits of it stays, before the cursor's text.
+  window->Saisie()->setText("=");
+  QApplication::clipboard()->setText(QString(300, '4'));
+  window->Saisie()->paste();
+  EXPECT_EQ(Entry(), "=" + QString(99, '4'));
 
   const std::string longFormula = "=" + std::string(149, '1');
   auto cell = std::make_shared<CCelNum>();
