@@ -30,8 +30,8 @@
   X(Comment20, "Rayon")                                                                                      \
   X(Comment21, "Nb de facettes")                                                                             \
   X(AproposDescription, "Programme de dessin de formes parametriques simples.")                              \
-  X(AproposComment, "Realise en C++ avec Qt 6 et OpenGL")                                                    \
-  X(Aproposname, "Par l'equipe Cubenor")                                                                     \
+  X(AproposComment, "Réalisé en C++ avec Qt 6 et OpenGL")                                                    \
+  X(Aproposname, "Par l'équipe Cubenor")                                                                     \
   X(efEnregistrerModif, "Enregistrer les modifications avant de fermer")                                     \
   X(bNePasEnregistrer, "Ne pas enregistrer")                                                                 \
   X(bEnregistrer, "Enregistrer")                                                                             \
