@@ -1,7 +1,6 @@
 #include "app/TextFieldEditItems.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 
 #include "platform/MenuItemStates.h"
@@ -34,7 +33,9 @@ void Enable(MenuItemStates& items)
   items.SetEnabled("EditUndo", editable && field->isUndoAvailable());
   items.SetEnabled("EditCut", editable && shown && selection);
   items.SetEnabled("EditCopy", shown && selection);
-  items.SetEnabled("EditPaste", editable && !QApplication::clipboard()->text().isEmpty());
+  // Not asked of the clipboard: this runs before every key, and on X11 each question is a
+  // round trip to whichever program owns the clipboard. Pasting nothing changes nothing.
+  items.SetEnabled("EditPaste", editable);
   items.SetEnabled("EditClear", editable && selection);
 }
 

@@ -85,6 +85,9 @@ TEST(MenuEnabling, ForEachKindOfWindowInFront)
   test.app.Event_NewDocument();
   Fenetre1* window = test.Front();
   ASSERT_NE(window, nullptr);
+  // The grid has the focus: no text field for the Edit items to serve.
+  window->TableauControl()->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->TableauControl()->hasFocus(); }));
   test.app.RefreshMenus();
   EXPECT_EQ(test.Enabled(), kSheetItems) << "an unmodified sheet";
 
@@ -192,7 +195,7 @@ TEST(MenuEditItems, ServeTheFocusedTextField)
   test.app.RefreshMenus();
   Names enabled = test.Enabled();
   EXPECT_FALSE(enabled.count("EditCopy")) << "nothing selected";
-  EXPECT_FALSE(enabled.count("EditPaste")) << "nothing to paste";
+  EXPECT_TRUE(enabled.count("EditPaste")) << "an editable field";
 
   entry->selectAll();
   test.app.RefreshMenus();
