@@ -127,7 +127,7 @@ void CApp::Event_OpenDocument(const std::optional<std::string>& path)
   // Checked before a window stands: a file that cannot be read leaves no empty window.
   const QFileInfo file(QString::fromStdString(*path));
   std::ifstream in;
-  if (file.isFile()) in.open(file.filePath().toLocal8Bit().toStdString(), std::ios::binary);
+  if (file.isFile()) in.open(QFile::encodeName(file.filePath()).toStdString(), std::ios::binary);
   if (!in.is_open()) {
     Module1::MsgErreur(kOtherError);
     return;
