@@ -95,6 +95,16 @@ TEST(MenuEnabling, ForEachKindOfWindowInFront)
   test.app.RefreshMenus();
   EXPECT_EQ(test.Enabled(), With(kSheetItems, {"FichierEnregistrer", "FichierEnregistrerSous"})) << "modified";
 
+  // An entry committed modifies the document: the save items follow without a menu shown.
+  window->Tableau().Modif = false;
+  test.app.RefreshMenus();
+  QTest::keyClicks(window->Saisie(), "5");
+  QTest::keyClick(window->Saisie(), Qt::Key_Return);
+  ASSERT_TRUE(window->Tableau().Modif);
+  EXPECT_TRUE(test.app.MenuBar()->Item("FichierEnregistrer")->isEnabled());
+  window->TableauControl()->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->TableauControl()->hasFocus(); }));
+
   caracteristics* palette = test.app.Context().palette->Existing();
   ASSERT_NE(palette, nullptr);
   palette->GetCell(nullptr, nullptr);
