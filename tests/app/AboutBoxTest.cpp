@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include "AboutBoxClicker.h"
 #include "TestOutput.h"
 #include "dialogs/ApplicationPicture.h"
+#include "dialogs/caracteristics.h"
+#include "sheetwindow/Fenetre1.h"
 #include "app/CApp.h"
 #include "platform/ScriptedPlatform.h"
 
@@ -37,6 +41,8 @@ TEST(AboutBox, AtStartTheFirstDocumentWaitsForTheBox)
   clicker.whileShown = [&] {
     documentsWhileShown = app.DocumentArea()->subWindowList().size();
     EXPECT_TRUE(app.Frame()->isVisible());
+    EXPECT_TRUE(app.Frame()->isMaximized());
+    EXPECT_EQ(app.Frame()->windowTitle(), "Cubenor");
     EXPECT_NE(qobject_cast<DialAbout*>(QApplication::activeModalWidget()), nullptr) << "shown modally";
   };
   app.Start(std::nullopt);
@@ -45,6 +51,12 @@ TEST(AboutBox, AtStartTheFirstDocumentWaitsForTheBox)
   EXPECT_EQ(app.DocumentArea()->subWindowList().size(), 1);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(AboutBoxesShown().empty());
+  // Then the empty document, with the palette beside it and the focus in its entry field.
+  auto* window = qobject_cast<Fenetre1*>(app.DocumentArea()->subWindowList()[0]->widget());
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->myFolderItem.has_value());
+  EXPECT_NE(app.Context().palette->Existing(), nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([window] { return window->Saisie()->hasFocus(); }));
 }
 
 // The About command does not wait for its box, and every command shows a new one.
