@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QLocale>
 #include <iostream>
 #include <optional>
@@ -6,6 +8,7 @@
 
 #include "app/CApp.h"
 #include "app/texts/Module1Texts.h"
+#include "dialogs/ApplicationPicture.h"
 #include "platform/GraphicalDisplay.h"
 #include "platform/MessageSink.h"
 #include "platform/qt/GLSurfaceSetup.h"
@@ -29,6 +32,11 @@ int main(int argc, char** argv)
   QApplication application(argc, argv);
   QApplication::setApplicationName("Cubenor");
   QApplication::setApplicationVersion("2.0.3");
+  // The program's picture on every window (title bars, sub-windows, the task bar), and the
+  // desktop entry that names it, in place of the toolkit's own.
+  QApplication::setDesktopFileName("cubenor");
+  if (const QImage picture = IconeApplication(); !picture.isNull())
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(picture)));
   InstallFrenchToolkitTexts(application);
   // The grid shows numbers with the user's decimal separator; formulas still take both.
   SetUserDecimalSeparator(QLocale::system().decimalPoint().toStdString());
