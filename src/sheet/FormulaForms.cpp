@@ -223,11 +223,6 @@ private:
 
 namespace {
 
-struct Header
-{
-  std::uint32_t count;
-};
-constexpr std::size_t kFormsOffset = (sizeof(Header) + alignof(FormulaForm) - 1) / alignof(FormulaForm) * alignof(FormulaForm);
 static_assert(sizeof(FormulaForm) % alignof(Term) == 0);
 
 } // namespace
@@ -267,7 +262,7 @@ FormulaForms FormulaForms::Read(std::span<const std::string> texts, bool dropLea
   FormulaForms made;
   made.block_ = std::make_unique_for_overwrite<std::byte[]>(termsOffset + reader.terms.size() * sizeof(Term));
   std::byte* block = made.block_.get();
-  new (block) Header{static_cast<std::uint32_t>(forms.size())};
+  new (block) std::uint32_t(static_cast<std::uint32_t>(forms.size()));
   Term* terms = reinterpret_cast<Term*>(block + termsOffset);
   std::uninitialized_copy(reader.terms.begin(), reader.terms.end(), terms);
   FormulaForm* placed = reinterpret_cast<FormulaForm*>(block + kFormsOffset);
@@ -277,14 +272,4 @@ FormulaForms FormulaForms::Read(std::span<const std::string> texts, bool dropLea
     new (placed + i) FormulaForm(form);
   }
   return made;
-}
-
-std::size_t FormulaForms::size() const
-{
-  return block_ ? reinterpret_cast<const Header*>(block_.get())->count : 0;
-}
-
-const FormulaForm& FormulaForms::operator[](std::size_t i) const
-{
-  return reinterpret_cast<const FormulaForm*>(block_.get() + kFormsOffset)[i];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,10 +22,16 @@ public:
 
   bool IsRead() const { return block_ != nullptr; }
   void Clear() { block_.reset(); }
-  std::size_t size() const;
-  const FormulaForm& operator[](std::size_t i) const;
+  std::size_t size() const { return block_ ? Count() : 0; }
+  const FormulaForm& operator[](std::size_t i) const
+  {
+    return reinterpret_cast<const FormulaForm*>(block_.get() + kFormsOffset)[i];
+  }
 
 private:
+  static constexpr std::size_t kFormsOffset = alignof(FormulaForm) > sizeof(std::uint32_t) ? alignof(FormulaForm) : sizeof(std::uint32_t);
+  std::uint32_t Count() const { return *reinterpret_cast<const std::uint32_t*>(block_.get()); }
+
   // A count, the forms, then the terms of those that read cells.
   std::unique_ptr<std::byte[]> block_;
 };

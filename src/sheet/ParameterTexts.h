@@ -47,11 +47,14 @@ public:
     forms_.Clear();
   }
 
-  // The form of parameter text i, one leading "=" left out. The forms of every text are
-  // read together when one is first asked for after a change.
-  const FormulaForm& Form(std::size_t i) const
+  // The form of text i, one leading "=" left out, i below parameters (at most size()): the
+  // forms of the first parameters texts are read together when one is first asked for
+  // after a change (texts past them, such as a shape's spare one, have none).
+  const FormulaForm& Form(std::size_t i, std::size_t parameters) const
   {
-    if (!forms_.IsRead()) forms_ = FormulaForms::Read(texts_, true);
+    if (!forms_.IsRead() || forms_.size() != parameters) {
+      forms_ = FormulaForms::Read(std::span<const std::string>(texts_.data(), parameters), true);
+    }
     return forms_[i];
   }
 

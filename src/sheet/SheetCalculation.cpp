@@ -60,7 +60,7 @@ bool SheetCalculation::CalculCell(std::int64_t row, std::int64_t column)
   const std::int32_t count = ParameterCount(*cell);
   for (std::int32_t i = 0; i < count; ++i) {
     bool failed = false;
-    const double value = cell->Text.Form(static_cast<std::size_t>(i)).Evaluate(readCell, failed);
+    const double value = cell->Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count)).Evaluate(readCell, failed);
     cell->SetValNum(failed ? 0.0 : value, i);
     anyFailed = anyFailed || failed;
   }
@@ -99,7 +99,7 @@ CCellule* SheetCalculation::Settle(Waiting& waiting)
   bool anyFailed = waiting.failedBefore;
   const std::int32_t count = ParameterCount(cell);
   for (std::int32_t i = waiting.parameter; i < count; ++i) {
-    const FormulaForm& form = cell.Text.Form(static_cast<std::size_t>(i));
+    const FormulaForm& form = cell.Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count));
     FormulaForm::Suspension stop;
     bool failed = false;
     const double value = waiting.suspension.term ? form.Resume(waiting.suspension, readCell, failed, &stop)
@@ -131,7 +131,7 @@ CCellule* SheetCalculation::NextNotCalculatedRead(Waiting& waiting) const
   const CCellule& cell = *waiting.cell;
   const std::int32_t count = ParameterCount(cell);
   for (std::int32_t i = waiting.parameter; i < count; ++i, waiting.term = 0) {
-    const FormulaForm& form = cell.Text.Form(static_cast<std::size_t>(i));
+    const FormulaForm& form = cell.Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count));
     const std::span<const FormulaForm::Term> terms = form.Terms();
     while (waiting.term < terms.size()) {
       const FormulaForm::Term& term = terms[waiting.term++];

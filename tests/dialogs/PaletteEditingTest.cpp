@@ -219,3 +219,17 @@ TEST_F(PaletteEditing, AnOpenEditIsKeptWhenThePaletteCloses)
   EXPECT_EQ(box->Text[3], "45");
   EXPECT_TRUE(sheet->Modif);
 }
+
+// A text typed in the palette replaces the formula the sheet had read from the old text:
+// the next calculation gives the new one's value.
+TEST_F(PaletteEditing, TheNextCalculationReadsTheEditedText)
+{
+  sheet->Calcul();
+  ASSERT_EQ(box->ValNum[7], 7);
+  QLineEdit& editor = EditRow(10); // parameter 7
+  QTest::keyClicks(&editor, "=6*7");
+  QTest::keyClick(&editor, Qt::Key_Return);
+  sheet->Calcul();
+  EXPECT_EQ(box->ValNum[7], 42);
+  EXPECT_TRUE(box->bCalcul);
+}
