@@ -81,7 +81,7 @@ public:
 
   // Goes on from a suspension, reading its cell again: gives what Evaluate would give now.
   template <class ReadCell>
-  double Resume(const Suspension& from, ReadCell&& readCell, bool& err, Suspension* suspension = nullptr) const
+  static double Resume(const Suspension& from, ReadCell&& readCell, bool& err, Suspension* suspension = nullptr)
   {
     const Term* t = from.term;
     return Run(t, readCell, err, suspension, from.sum, from.product);

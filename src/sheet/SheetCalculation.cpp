@@ -99,11 +99,12 @@ CCellule* SheetCalculation::Settle(Waiting& waiting)
   bool anyFailed = waiting.failedBefore;
   const std::int32_t count = ParameterCount(cell);
   for (std::int32_t i = waiting.parameter; i < count; ++i) {
-    const FormulaForm& form = cell.Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count));
     FormulaForm::Suspension stop;
     bool failed = false;
-    const double value = waiting.suspension.term ? form.Resume(waiting.suspension, readCell, failed, &stop)
-                                                 : form.Evaluate(readCell, failed, &stop);
+    const double value =
+        waiting.suspension.term
+            ? FormulaForm::Resume(waiting.suspension, readCell, failed, &stop)
+            : cell.Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count)).Evaluate(readCell, failed, &stop);
     waiting.suspension = {};
     if (pending) {
       waiting.parameter = i;
