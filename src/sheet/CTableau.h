@@ -9,6 +9,7 @@
 #include "platform/Signal.h"
 #include "sheet/CCellule.h"
 #include "sheet/CellGrid.h"
+#include "sheet/SheetCalculation.h"
 
 class CellMaker;
 class DrawContext;
@@ -124,4 +125,6 @@ public:
 
 private:
   void RequestRepaint() const;
+
+  SheetCalculation::Stack calculationStack_;
 };

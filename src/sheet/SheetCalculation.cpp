@@ -4,18 +4,7 @@
 #include <vector>
 
 #include "sheet/CTableau.h"
-
-struct SheetCalculation::Waiting
-{
-  CCellule* cell;
-  // Where its evaluation stopped: in this parameter, at this read if it can go on there.
-  FormulaForm::Suspension suspension;
-  std::int32_t parameter = 0;
-  // The look-up of its reads, when it stopped inside a bracket group or a call.
-  std::uint32_t term = 0;
-  bool lookingUp = false;
-  bool failedBefore = false; // a parameter before the one it stopped in failed
-};
+#include "sheet/GridMarks.h"
 
 namespace {
 
@@ -76,11 +65,11 @@ CCellule* SheetCalculation::NumberCellAt(std::int64_t row, std::int64_t column) 
   return cell && TypeOf(*cell) == TypeCellule::Nombre ? cell.get() : nullptr;
 }
 
-CCellule* SheetCalculation::Settle(Waiting& waiting)
+SheetCalculation::Pending SheetCalculation::Settle(Waiting& waiting)
 {
   // As FormulaEvaluator::LectureCellule reads a cell with pending reads, the first of
   // which ends the evaluation.
-  CCellule* pending = nullptr;
+  Pending pending;
   auto readCell = [this, &pending](std::int64_t row, std::int64_t column, bool& err) {
     if (row < 1 || row > sheet_.NbRangees || column < 1 || column > sheet_.NbColonnes) {
       err = true;
@@ -90,7 +79,10 @@ CCellule* SheetCalculation::Settle(Waiting& waiting)
     if (!read || TypeOf(*read) != TypeCellule::Nombre) return 0.0;
     if (read->bCalcul && !read->bError) return read->GetValNum(0);
     // Failed, or waiting (the reference closes a cycle), or not yet calculated.
-    if (NotCalculated(read.get())) pending = read.get();
+    if (NotCalculated(read.get())) {
+      pending.cell = read.get();
+      pending.at = {static_cast<std::int32_t>(row), static_cast<std::int32_t>(column)};
+    }
     err = true;
     return 0.0;
   };
@@ -106,7 +98,7 @@ CCellule* SheetCalculation::Settle(Waiting& waiting)
             ? FormulaForm::Resume(waiting.suspension, readCell, failed, &stop)
             : cell.Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count)).Evaluate(readCell, failed, &stop);
     waiting.suspension = {};
-    if (pending) {
+    if (pending.cell) {
       waiting.parameter = i;
       waiting.failedBefore = anyFailed;
       if (stop.term) {
@@ -124,10 +116,10 @@ CCellule* SheetCalculation::Settle(Waiting& waiting)
   }
   cell.bCalcul = !anyFailed;
   cell.bError = anyFailed;
-  return nullptr;
+  return {};
 }
 
-CCellule* SheetCalculation::NextNotCalculatedRead(Waiting& waiting) const
+SheetCalculation::Pending SheetCalculation::NextNotCalculatedRead(Waiting& waiting) const
 {
   const CCellule& cell = *waiting.cell;
   const std::int32_t count = ParameterCount(cell);
@@ -138,55 +130,64 @@ CCellule* SheetCalculation::NextNotCalculatedRead(Waiting& waiting) const
       const FormulaForm::Term& term = terms[waiting.term++];
       if (term.operand != FormulaForm::Operand::Reference) continue;
       CCellule* read = NumberCellAt(term.cell.row, term.cell.column);
-      if (read && NotCalculated(read)) return read;
+      if (read && NotCalculated(read)) return {read, term.cell};
     }
   }
   waiting.lookingUp = false;
-  return nullptr;
+  return {};
 }
 
 void SheetCalculation::Calcul()
 {
-  sheet_.Data.ForEachCell([](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& cell) {
+  if (stack_) {
+    Calcul(*stack_);
+  } else {
+    Stack stack;
+    Calcul(stack);
+  }
+}
+
+void SheetCalculation::Calcul(Stack& stack)
+{
+  std::int64_t cells = 0;
+  sheet_.Data.ForEachCell([&cells](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& cell) {
+    ++cells;
     if (TypeOf(*cell) == TypeCellule::Texte) return;
     cell->bCalcul = false;
     cell->bError = false;
   });
 
-  // The stack keeps its room from one calculation to the next, up to a size: taking fresh
-  // pages for it each time would cost as much as a chain of some thousands of cells.
-  static thread_local std::vector<Waiting> room;
-  std::vector<Waiting>& stack = room;
+  // The cells settled ahead of the sweep, which it passes without reading them again.
+  GridMarks settled(sheet_.Data.Rows(), sheet_.Data.Columns(), cells);
   stack.clear();
-  auto wait = [&stack](CCellule* cell) {
-    cell->bCalcul = true;
-    cell->bError = true;
-    stack.push_back(Waiting{cell, {}});
+  auto wait = [&stack](const Pending& read) {
+    read.cell->bCalcul = true;
+    read.cell->bError = true;
+    stack.push_back(Waiting{read.cell, read.at, {}});
   };
-  sheet_.Data.ForEachCell([&](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& root) {
-    if (TypeOf(*root) == TypeCellule::Texte || !NotCalculated(root.get())) return;
+  sheet_.Data.ForEachCell([&](std::int64_t row, std::int64_t column, const std::shared_ptr<CCellule>& root) {
+    if (settled.Marked(row, column) || TypeOf(*root) == TypeCellule::Texte || !NotCalculated(root.get())) return;
     root->bCalcul = true;
     root->bError = true;
-    Waiting first{root.get(), {}};
-    CCellule* pending = Settle(first);
-    if (!pending) return; // most cells read only cells already calculated
+    Waiting first{root.get(), {static_cast<std::int32_t>(row), static_cast<std::int32_t>(column)}, {}};
+    Pending pending = Settle(first);
+    if (!pending.cell) return; // most cells read only cells already calculated
     stack.push_back(first);
     wait(pending);
     while (!stack.empty()) {
       Waiting& top = stack.back();
       if (top.lookingUp) {
-        if (CCellule* read = NextNotCalculatedRead(top)) {
+        if (Pending read = NextNotCalculatedRead(top); read.cell) {
           wait(read);
           continue;
         }
       }
-      if (CCellule* read = Settle(stack.back())) {
+      if (Pending read = Settle(stack.back()); read.cell) {
         wait(read);
       } else {
+        settled.Mark(stack.back().at.row, stack.back().at.column);
         stack.pop_back();
       }
     }
   });
-  constexpr std::size_t kKeptRoom = std::size_t{1} << 16;
-  if (stack.capacity() > kKeptRoom) stack = std::vector<Waiting>();
 }
