@@ -20,6 +20,17 @@ std::int32_t TypeOf(const CCellule& cell)
   return cell.Type;
 }
 
+// GetValNum(0) and SetValNum, which no cell class overrides either, without a call.
+double FirstValueOf(const CCellule& cell)
+{
+  return cell.ValNum.empty() ? 0.0 : cell.ValNum.front();
+}
+
+void StoreValue(CCellule& cell, double value, std::int32_t i)
+{
+  if (static_cast<std::size_t>(i) < cell.ValNum.size()) cell.ValNum[static_cast<std::size_t>(i)] = value;
+}
+
 bool NotCalculated(const CCellule* cell)
 {
   return !cell->bCalcul && !cell->bError;
@@ -77,7 +88,7 @@ SheetCalculation::Pending SheetCalculation::Settle(Waiting& waiting)
     }
     const std::shared_ptr<CCellule>& read = sheet_.Data.At(row, column);
     if (!read || TypeOf(*read) != TypeCellule::Nombre) return 0.0;
-    if (read->bCalcul && !read->bError) return read->GetValNum(0);
+    if (read->bCalcul && !read->bError) return FirstValueOf(*read);
     // Failed, or waiting (the reference closes a cycle), or not yet calculated.
     if (NotCalculated(read.get())) {
       pending.cell = read.get();
@@ -111,7 +122,7 @@ SheetCalculation::Pending SheetCalculation::Settle(Waiting& waiting)
       }
       return pending;
     }
-    cell.SetValNum(failed ? 0.0 : value, i);
+    StoreValue(cell, failed ? 0.0 : value, i);
     anyFailed = anyFailed || failed;
   }
   cell.bCalcul = !anyFailed;
