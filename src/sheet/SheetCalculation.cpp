@@ -171,9 +171,15 @@ void SheetCalculation::Calcul(Stack& stack)
   // The cells settled ahead of the sweep, which it passes without reading them again.
   GridMarks settled(sheet_.Data.Rows(), sheet_.Data.Columns(), cells);
   stack.clear();
-  auto wait = [&stack](const Pending& read) {
+  auto wait = [&stack, cells](const Pending& read) {
     read.cell->bCalcul = true;
     read.cell->bError = true;
+    // A cell waits at most once: a stack that outgrows a short chain takes at once the room
+    // of one entry for each cell, rather than being copied each time it doubles.
+    constexpr std::size_t kShortChain = 4096;
+    if (stack.size() == stack.capacity()) {
+      stack.reserve(stack.size() < kShortChain ? kShortChain : static_cast<std::size_t>(cells));
+    }
     stack.push_back(Waiting{read.cell, read.at, {}});
   };
   sheet_.Data.ForEachCell([&](std::int64_t row, std::int64_t column, const std::shared_ptr<CCellule>& root) {
