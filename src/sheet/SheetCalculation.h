@@ -7,7 +7,6 @@
 
 class CCellule;
 class CTableau;
-class GridMarks;
 
 // The sheet's calculation over its cells' formula forms (ParameterTexts::Form): one cell
 // from whatever the cells it reads hold now, or the whole sheet, each cell after the
@@ -33,6 +32,7 @@ public:
   // one entry for each cell of the sheet.
   using Stack = std::vector<Waiting>;
 
+  // Calcul works in the given stack's room, or in a room of its own without one.
   explicit SheetCalculation(CTableau& sheet, Stack* stack = nullptr) : sheet_(sheet), stack_(stack) {}
 
   // True when a parameter failed; nothing for an empty slot, a text cell or a position
