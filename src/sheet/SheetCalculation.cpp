@@ -168,10 +168,11 @@ void SheetCalculation::Calcul(Stack& stack)
     cell->bError = false;
   });
 
-  // The cells settled ahead of the sweep, which it passes without reading them again.
+  // The cells that waited on the stack, settled ahead of the sweep, which passes them
+  // without reading them again.
   GridMarks settled(sheet_.Data.Rows(), sheet_.Data.Columns(), cells);
   stack.clear();
-  auto wait = [&stack, cells](const Pending& read) {
+  auto wait = [&stack, &settled, cells](const Pending& read) {
     read.cell->bCalcul = true;
     read.cell->bError = true;
     // A cell waits at most once: a stack that outgrows a short chain takes at once the room
@@ -180,13 +181,15 @@ void SheetCalculation::Calcul(Stack& stack)
     if (stack.size() == stack.capacity()) {
       stack.reserve(stack.size() < kShortChain ? kShortChain : static_cast<std::size_t>(cells));
     }
-    stack.push_back(Waiting{read.cell, read.at, {}});
+    stack.push_back(Waiting{read.cell, {}});
+    // Settled before the sweep goes on, ahead of it.
+    settled.Mark(read.at.row, read.at.column);
   };
   sheet_.Data.ForEachCell([&](std::int64_t row, std::int64_t column, const std::shared_ptr<CCellule>& root) {
     if (settled.Marked(row, column) || TypeOf(*root) == TypeCellule::Texte || !NotCalculated(root.get())) return;
     root->bCalcul = true;
     root->bError = true;
-    Waiting first{root.get(), {static_cast<std::int32_t>(row), static_cast<std::int32_t>(column)}, {}};
+    Waiting first{root.get(), {}};
     Pending pending = Settle(first);
     if (!pending.cell) return; // most cells read only cells already calculated
     stack.push_back(first);
@@ -202,7 +205,6 @@ void SheetCalculation::Calcul(Stack& stack)
       if (Pending read = Settle(stack.back()); read.cell) {
         wait(read);
       } else {
-        settled.Mark(stack.back().at.row, stack.back().at.column);
         stack.pop_back();
       }
     }

@@ -18,7 +18,6 @@ public:
   struct Waiting
   {
     CCellule* cell;
-    FormulaForm::Cell at;
     // Where its evaluation stopped: in this parameter, at this read if it can go on there.
     FormulaForm::Suspension suspension;
     std::int32_t parameter = 0;
