@@ -13,7 +13,7 @@
 #include <string>
 
 #include "WindowTestContext.h"
-#include "app/prefs/WindowFramePrefs.h"
+#include "prefs/WindowFramePrefs.h"
 #include "sheet/CCelNum.h"
 #include "sheet/CTableau.h"
 #include "sheet/CellGrid.h"

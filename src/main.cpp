@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/CApp.h"
-#include "app/texts/Module1Texts.h"
+#include "texts/Module1Texts.h"
 #include "dialogs/ApplicationPicture.h"
 #include "platform/GraphicalDisplay.h"
 #include "platform/MessageSink.h"

@@ -1,6 +1,6 @@
 #include "app/MenuTable.h"
 
-#include "app/texts/mMenu.h"
+#include "texts/mMenu.h"
 
 namespace MenuTable {
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "app/texts/Module1Texts.h"
+#include "texts/Module1Texts.h"
 #include "dialogs/ApplicationPicture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/texts/TextFenetre.h"
+#include "texts/TextFenetre.h"
 #include "dialogs/OptionDocWindow.h"
 #include "platform/Beeper.h"
 #include "sheet/CTableau.h"

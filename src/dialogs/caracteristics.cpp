@@ -10,9 +10,9 @@
 #include <limits>
 #include <utility>
 
-#include "app/prefs/WindowFramePrefs.h"
+#include "prefs/WindowFramePrefs.h"
 #include "platform/qt/VisibleFrame.h"
-#include "app/texts/TextFenetre.h"
+#include "texts/TextFenetre.h"
 #include "dialogs/PaletteItemDelegate.h"
 #include "dialogs/PaletteNavigation.h"
 #include "dialogs/PaletteRows.h"

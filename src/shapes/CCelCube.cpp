@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/texts/Module1Texts.h"
+#include "texts/Module1Texts.h"
 #include "platform/CurrentGL.h"
 #include "shapes/ShapeBounds.h"
 #include "shapes/ShapeDefaults.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/texts/Module1Texts.h"
+#include "texts/Module1Texts.h"
 #include "platform/CurrentGL.h"
 #include "platform/DrawContext.h"
 #include "shapes/ShapeBounds.h"

@@ -1,6 +1,6 @@
 #include "shapes/CCelPlan.h"
 
-#include "app/texts/Module1Texts.h"
+#include "texts/Module1Texts.h"
 #include "platform/CurrentGL.h"
 #include "shapes/ShapeBounds.h"
 #include "shapes/ShapeDefaults.h"

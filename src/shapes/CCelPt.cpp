@@ -1,6 +1,6 @@
 #include "shapes/CCelPt.h"
 
-#include "app/texts/Module1Texts.h"
+#include "texts/Module1Texts.h"
 #include "platform/CurrentGL.h"
 #include "platform/DrawContext.h"
 #include "shapes/ShapeBounds.h"

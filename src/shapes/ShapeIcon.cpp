@@ -1,6 +1,6 @@
 #include "shapes/ShapeIcon.h"
 
-#include "app/texts/Module1Texts.h"
+#include "texts/Module1Texts.h"
 #include "platform/DrawContext.h"
 
 namespace ShapeIcon {

@@ -1,6 +1,6 @@
 #include "sheet/CCelNum.h"
 
-#include "app/texts/Module1Texts.h"
+#include "texts/Module1Texts.h"
 #include "platform/DrawContext.h"
 #include "sheet/CellTextLayout.h"
 #include "sheet/NumberDisplay.h"

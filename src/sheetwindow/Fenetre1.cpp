@@ -10,8 +10,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "app/prefs/WindowFramePrefs.h"
-#include "app/texts/TextFenetre.h"
+#include "prefs/WindowFramePrefs.h"
+#include "texts/TextFenetre.h"
 #include "dialogs/PaletteAccess.h"
 #include "dialogs/caracteristics.h"
 #include "platform/qt/SubWindowFrame.h"

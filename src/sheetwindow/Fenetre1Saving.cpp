@@ -1,7 +1,7 @@
 // Saving the document and the question before a modified document closes.
 #include <QFileInfo>
 
-#include "app/texts/mMenu.h"
+#include "texts/mMenu.h"
 #include "platform/FileChooser.h"
 #include "platform/SaveChangesQuestion.h"
 #include "sheet/CTableau.h"

@@ -8,7 +8,7 @@
 
 #include "AppTestSupport.h"
 #include "TestOutput.h"
-#include "app/prefs/PrefsFile.h"
+#include "prefs/PrefsFile.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "AppTestSupport.h"
 #include "TestOutput.h"
-#include "app/prefs/PrefsFile.h"
+#include "prefs/PrefsFile.h"
 #include "view3d/qt/WindGraph3D.h"
 
 namespace {

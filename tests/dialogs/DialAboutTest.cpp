@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "TestOutput.h"
-#include "app/texts/Module1Texts.h"
+#include "texts/Module1Texts.h"
 #include "dialogs/DialAbout.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "WindowTestContext.h"
 
-#include "app/prefs/WindowFramePrefs.h"
+#include "prefs/WindowFramePrefs.h"
 #include "dialogs/caracteristics.h"
 #include "sheet/CTableau.h"
 

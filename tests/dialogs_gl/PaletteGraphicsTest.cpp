@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "WindowTestContext.h"
-#include "app/prefs/WindowFramePrefs.h"
+#include "prefs/WindowFramePrefs.h"
 #include "dialogs/caracteristics.h"
 #include "shapes/CCelCube.h"
 #include "sheet/CTableau.h"

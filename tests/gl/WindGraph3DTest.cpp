@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/prefs/WindowFramePrefs.h"
+#include "prefs/WindowFramePrefs.h"
 #include "platform/RecordingMenuItemStates.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "app/prefs/PrefsFile.h"
+#include "prefs/PrefsFile.h"
 
 namespace {
 

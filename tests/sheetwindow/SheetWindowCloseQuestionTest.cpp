@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "SheetWindowFilesFixture.h"
-#include "app/prefs/WindowFramePrefs.h"
+#include "prefs/WindowFramePrefs.h"
 #include "platform/qt/QtSaveChangesQuestion.h"
 #include "platform/qt/SubWindowFrame.h"
 

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "WindowTestContext.h"
-#include "app/prefs/WindowFramePrefs.h"
+#include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/Fenetre1.h"
 #include "sheetwindow/SheetControl.h"

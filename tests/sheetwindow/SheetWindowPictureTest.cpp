@@ -9,7 +9,7 @@
 
 #include "TestOutput.h"
 #include "WindowTestContext.h"
-#include "app/prefs/WindowFramePrefs.h"
+#include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/CTitreCol.h"
 #include "sheetwindow/CTitreRangees.h"

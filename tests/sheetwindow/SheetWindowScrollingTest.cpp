@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "WindowTestContext.h"
-#include "app/prefs/WindowFramePrefs.h"
+#include "prefs/WindowFramePrefs.h"
 #include "platform/qt/SubWindowFrame.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/CTitreCol.h"

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <utility>
 
-#include "app/texts/Module1Texts.h"
-#include "app/texts/TextCatalog.h"
-#include "app/texts/TextFenetre.h"
-#include "app/texts/mMenu.h"
+#include "texts/Module1Texts.h"
+#include "texts/TextCatalog.h"
+#include "texts/TextFenetre.h"
+#include "texts/mMenu.h"
 
 namespace {
 

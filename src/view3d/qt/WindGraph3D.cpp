@@ -12,8 +12,8 @@
 #include <limits>
 #include <utility>
 
-#include "app/prefs/WindowFramePrefs.h"
-#include "app/texts/TextFenetre.h"
+#include "prefs/WindowFramePrefs.h"
+#include "texts/TextFenetre.h"
 #include "platform/MenuItemStates.h"
 #include "platform/qt/SubWindowFrame.h"
 #include "sheet/CTableau.h"

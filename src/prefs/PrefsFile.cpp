@@ -1,11 +1,11 @@
-#include "app/prefs/PrefsFile.h"
+#include "prefs/PrefsFile.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "app/prefs/WindowFramePrefs.h"
+#include "prefs/WindowFramePrefs.h"
 
 namespace PrefsFile {
 

@@ -1,4 +1,4 @@
-#include "app/prefs/WindowFramePrefs.h"
+#include "prefs/WindowFramePrefs.h"
 
 std::int64_t PrefFenetreLeft = WindowFrameDefaults::FenetreLeft;
 std::int64_t PrefFenetreTop = WindowFrameDefaults::FenetreTop;

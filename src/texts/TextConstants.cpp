@@ -1,8 +1,8 @@
 // The accessors of every text constant: each one asks the lookup anew, under its own key.
-#include "app/texts/Module1Texts.h"
-#include "app/texts/TextCatalog.h"
-#include "app/texts/TextFenetre.h"
-#include "app/texts/mMenu.h"
+#include "texts/Module1Texts.h"
+#include "texts/TextCatalog.h"
+#include "texts/TextFenetre.h"
+#include "texts/mMenu.h"
 #include "platform/LocalizedStrings.h"
 
 #define CUBENOR_DEFINE_TEXT(module, name, text)                                                              \
