@@ -17,6 +17,7 @@
 #include "shapes/CellFactory.h"
 #include "sheet/CCelNum.h"
 #include "sheet/CTableau.h"
+#include "sheet/SheetCalculation.h"
 
 namespace {
 
@@ -159,21 +160,49 @@ void BM_OneCellInTenFails(benchmark::State& state)
 // before it (along) or after it (against) in reading order.
 constexpr std::int64_t kWide = 1000;
 
+std::shared_ptr<CTableau> ChainAlong(std::int64_t n)
+{
+  return FullSheet(
+      [](std::int64_t k) { return k == 0 ? std::string("1") : "=" + NameAt(k - 1, kWide) + "+1"; }, n / kWide, kWide);
+}
+
+std::shared_ptr<CTableau> ChainAgainst(std::int64_t n)
+{
+  return FullSheet(
+      [n](std::int64_t k) { return k == n - 1 ? std::string("1") : "=" + NameAt(k + 1, kWide) + "+1"; }, n / kWide,
+      kWide);
+}
+
 void BM_ChainAlong(benchmark::State& state)
 {
-  const std::int64_t n = state.range(0);
-  auto sheet = FullSheet(
-      [](std::int64_t k) { return k == 0 ? std::string("1") : "=" + NameAt(k - 1, kWide) + "+1"; }, n / kWide, kWide);
-  Run(state, *sheet, n);
+  Run(state, *ChainAlong(state.range(0)), state.range(0));
 }
 
 void BM_ChainAgainst(benchmark::State& state)
 {
-  const std::int64_t n = state.range(0);
-  auto sheet = FullSheet(
-      [n](std::int64_t k) { return k == n - 1 ? std::string("1") : "=" + NameAt(k + 1, kWide) + "+1"; }, n / kWide,
-      kWide);
-  Run(state, *sheet, n);
+  Run(state, *ChainAgainst(state.range(0)), state.range(0));
+}
+
+// A sheet's first calculation of each chain: no order kept from a calculation before, and
+// the stack's room taken afresh.
+void RunFirst(benchmark::State& state, CTableau& sheet, std::int64_t cells)
+{
+  for (auto _ : state) {
+    SheetCalculation(sheet).Calcul();
+    benchmark::DoNotOptimize(sheet.Data.At(sheet.NbRangees, sheet.NbColonnes)->ValNum[0]);
+  }
+  state.counters["per_cell"] = benchmark::Counter(static_cast<double>(state.iterations() * cells),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_FirstCalculChainAlong(benchmark::State& state)
+{
+  RunFirst(state, *ChainAlong(state.range(0)), state.range(0));
+}
+
+void BM_FirstCalculChainAgainst(benchmark::State& state)
+{
+  RunFirst(state, *ChainAgainst(state.range(0)), state.range(0));
 }
 
 std::string Saved(CTableau& sheet)
@@ -258,6 +287,8 @@ BENCHMARK(BM_ChainAgainst)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FirstCalculChainAlong)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FirstCalculChainAgainst)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_OpenAndCalculTenOperandFormulas)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_OpenAndCalculBoxes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_MemoryOfMillionNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -126,5 +126,5 @@ public:
 private:
   void RequestRepaint() const;
 
-  SheetCalculation::Stack calculationStack_;
+  SheetCalculation::Room calculationRoom_;
 };

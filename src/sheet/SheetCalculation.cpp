@@ -150,29 +150,35 @@ SheetCalculation::Pending SheetCalculation::NextNotCalculatedRead(Waiting& waiti
 
 void SheetCalculation::Calcul()
 {
-  if (stack_) {
-    Calcul(*stack_);
+  if (room_) {
+    Calcul(*room_);
   } else {
-    Stack stack;
-    Calcul(stack);
+    Room room;
+    Calcul(room);
   }
 }
 
-void SheetCalculation::Calcul(Stack& stack)
+void SheetCalculation::Calcul(Room& room)
 {
   std::int64_t cells = 0;
-  sheet_.Data.ForEachCell([&cells](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& cell) {
+  std::int64_t toCalculate = 0;
+  sheet_.Data.ForEachCell([&](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& cell) {
     ++cells;
     if (TypeOf(*cell) == TypeCellule::Texte) return;
+    ++toCalculate;
     cell->bCalcul = false;
     cell->bError = false;
   });
 
-  // The cells that waited on the stack, settled ahead of the sweep, which passes them
-  // without reading them again.
+  // The cells that waited on the stack, settled ahead of the sweep in reading order, which
+  // passes them without reading them again.
   GridMarks settled(sheet_.Data.Rows(), sheet_.Data.Columns(), cells);
+  std::vector<Waiting>& stack = room.stack;
   stack.clear();
-  auto wait = [&stack, &settled, cells](const Pending& read) {
+  std::vector<FormulaForm::Cell>& order = room.nextOrder;
+  order.clear();
+  order.reserve(static_cast<std::size_t>(toCalculate));
+  auto wait = [&](const Pending& read) {
     read.cell->bCalcul = true;
     read.cell->bError = true;
     // A cell waits at most once: a stack that outgrows a short chain takes at once the room
@@ -181,17 +187,18 @@ void SheetCalculation::Calcul(Stack& stack)
     if (stack.size() == stack.capacity()) {
       stack.reserve(stack.size() < kShortChain ? kShortChain : static_cast<std::size_t>(cells));
     }
-    stack.push_back(Waiting{read.cell, {}});
-    // Settled before the sweep goes on, ahead of it.
+    stack.push_back(Waiting{read.cell, read.at, {}});
     settled.Mark(read.at.row, read.at.column);
   };
-  sheet_.Data.ForEachCell([&](std::int64_t row, std::int64_t column, const std::shared_ptr<CCellule>& root) {
-    if (settled.Marked(row, column) || TypeOf(*root) == TypeCellule::Texte || !NotCalculated(root.get())) return;
+  auto calculate = [&](CCellule* root, FormulaForm::Cell at) {
     root->bCalcul = true;
     root->bError = true;
-    Waiting first{root.get(), {}};
+    Waiting first{root, at, {}};
     Pending pending = Settle(first);
-    if (!pending.cell) return; // most cells read only cells already calculated
+    if (!pending.cell) { // most cells read only cells already calculated
+      order.push_back(at);
+      return;
+    }
     stack.push_back(first);
     wait(pending);
     while (!stack.empty()) {
@@ -205,8 +212,24 @@ void SheetCalculation::Calcul(Stack& stack)
       if (Pending read = Settle(stack.back()); read.cell) {
         wait(read);
       } else {
+        order.push_back(stack.back().at);
         stack.pop_back();
       }
     }
-  });
+  };
+
+  // The last order first: the cells whose places still hold a cell to calculate.
+  for (const FormulaForm::Cell at : room.order) {
+    if (static_cast<std::int64_t>(order.size()) == toCalculate) break;
+    CCellule* cell = sheet_.Data.At(at.row, at.column).get();
+    if (cell && TypeOf(*cell) != TypeCellule::Texte && NotCalculated(cell)) calculate(cell, at);
+  }
+  // Then whatever is left, in reading order.
+  if (static_cast<std::int64_t>(order.size()) < toCalculate) {
+    sheet_.Data.ForEachCell([&](std::int64_t row, std::int64_t column, const std::shared_ptr<CCellule>& root) {
+      if (settled.Marked(row, column) || TypeOf(*root) == TypeCellule::Texte || !NotCalculated(root.get())) return;
+      calculate(root.get(), {static_cast<std::int32_t>(row), static_cast<std::int32_t>(column)});
+    });
+  }
+  std::swap(room.order, room.nextOrder);
 }

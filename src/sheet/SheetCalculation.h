@@ -18,6 +18,7 @@ public:
   struct Waiting
   {
     CCellule* cell;
+    FormulaForm::Cell at;
     // Where its evaluation stopped: in this parameter, at this read if it can go on there.
     FormulaForm::Suspension suspension;
     std::int32_t parameter = 0;
@@ -26,13 +27,20 @@ public:
     bool lookingUp = false;
     bool failedBefore = false; // a parameter before the one it stopped in failed
   };
-  // The stack's room, which the sheet keeps from one calculation to the next: taking fresh
-  // pages for it each time costs as much as the chain that fills them. It holds at most
-  // one entry for each cell of the sheet.
-  using Stack = std::vector<Waiting>;
+  // What the sheet keeps from one calculation to the next.
+  struct Room
+  {
+    // The stack's room: taking fresh pages for it each time costs as much as the chain
+    // that fills them. It holds at most one entry for each cell of the sheet.
+    std::vector<Waiting> stack;
+    // The places of the cells in the order the last calculation settled them, each after
+    // the cells it reads, and the room of the next order.
+    std::vector<FormulaForm::Cell> order;
+    std::vector<FormulaForm::Cell> nextOrder;
+  };
 
-  // Calcul works in the given stack's room, or in a room of its own without one.
-  explicit SheetCalculation(CTableau& sheet, Stack* stack = nullptr) : sheet_(sheet), stack_(stack) {}
+  // Calcul works in the given room, or in a room of its own without one.
+  explicit SheetCalculation(CTableau& sheet, Room* room = nullptr) : sheet_(sheet), room_(room) {}
 
   // True when a parameter failed; nothing for an empty slot, a text cell or a position
   // outside the grid.
@@ -43,6 +51,11 @@ public:
   // an explicit stack while that cell is calculated; then its evaluation goes on from the
   // read where it stopped. So a long chain laid against the reading order costs no deep
   // recursion, no more sweeps, and no evaluation twice.
+  //
+  // The cells are taken in the order the last calculation settled them, then any cell
+  // not settled yet in reading order: a sheet calculated again after an edit finds most
+  // reads already calculated, whichever way its chains run. The order changes no result:
+  // every cell is calculated after the cells it reads, and every cell of a cycle fails.
   //
   // While a cell waits its flags are (True, True), a pair no cell holds at rest: a formula
   // that reads such a cell closes a cycle of references, and fails.
@@ -65,9 +78,8 @@ private:
   Pending NextNotCalculatedRead(Waiting& waiting) const;
   CCellule* NumberCellAt(std::int64_t row, std::int64_t column) const;
 
-  // Calcul, with the stack's room.
-  void Calcul(Stack& stack);
+  void Calcul(Room& room);
 
   CTableau& sheet_;
-  Stack* stack_;
+  Room* room_;
 };

@@ -193,6 +193,29 @@ public:
     return sheet;
   }
 
+  // The same edits each time for the same seed: some cells get another text, some slots
+  // are emptied, some take a new number cell or a label.
+  void Edit(CTableau& sheet, std::uint32_t seed) const
+  {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pick(0, 99);
+    for (int row = 1; row <= rows_; ++row) {
+      for (int column = 1; column <= columns_; ++column) {
+        const int p = pick(random);
+        const auto& cell = sheet.Data.At(row, column);
+        if (p < 15 && cell && cell->GetType() != TypeCellule::Texte) {
+          cell->SetTEXT(Formula(random), 0);
+        } else if (p < 20) {
+          sheet.Data.Store(row, column, nullptr);
+        } else if (p < 25) {
+          sheet.Data.Store(row, column, MakeNumber(Formula(random)));
+        } else if (p < 28) {
+          sheet.Data.Store(row, column, MakeLabel("y"));
+        }
+      }
+    }
+  }
+
   std::string Formula(std::mt19937& random) const
   {
     std::uniform_int_distribution<int> pick(0, 99);
@@ -251,6 +274,16 @@ TEST(FormulaForm, CalculGivesWhatTheTextCalculationGivesOnRandomSheets)
     TextCalculation(*reference).Calcul();
     ExpectSameCells(*engine, *reference, "again, seed " + std::to_string(seed));
     if (HasFatalFailure()) return;
+
+    // After edits, which leave the order of the last calculation out of date.
+    for (std::uint32_t round = 1; round <= 2; ++round) {
+      random.Edit(*engine, seed * 31 + round);
+      random.Edit(*reference, seed * 31 + round);
+      engine->Calcul();
+      TextCalculation(*reference).Calcul();
+      ExpectSameCells(*engine, *reference, "edited, seed " + std::to_string(seed));
+      if (HasFatalFailure()) return;
+    }
 
     // One cell after another, as the sheet window calculates a cell it has just made.
     for (std::int64_t row = 1; row <= engine->NbRangees; ++row) {
