@@ -7,11 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <utility>
 
-#include "texts/TextFenetre.h"
 #include "dialogs/OptionDocWindow.h"
 #include "platform/Beeper.h"
 #include "sheet/CTableau.h"
+#include "texts/TextFenetre.h"
 
 namespace {
 
@@ -104,11 +105,10 @@ void OptionDoc::PlaceControls()
   }
 }
 
-void OptionDoc::Init(OptionDocWindow& window)
+void OptionDoc::Init(OptionDocWindow window)
 {
-  oFenetreObject_ = window.WindowObject();
-  oFenetre_ = &window;
-  const CTableau& sheet = window.Tableau();
+  oFenetre_ = std::move(window);
+  const CTableau& sheet = *oFenetre_.sheet;
   tfLargColonnes_->setText(QString::number(sheet.LargColonnes));
   tfHautRangees_->setText(QString::number(sheet.HautRangees));
   affContour_->setChecked(sheet.AffContour > 0);
@@ -130,7 +130,7 @@ std::int64_t OptionDoc::SizeOrFallback(const QLineEdit& field, const OptionDocSi
 void OptionDoc::ButtonOK_Action()
 {
   // The window closed while the dialog kept it: there is nothing left to write to.
-  if (!oFenetreObject_.isNull()) {
+  if (!oFenetre_.window.isNull()) {
     const std::int64_t width = SizeOrFallback(*tfLargColonnes_, OptionDocSize::kColumnWidth);
     const std::int64_t height = SizeOrFallback(*tfHautRangees_, OptionDocSize::kRowHeight);
     const std::int64_t outline = affContour_->isChecked() ? 1 : 0;
@@ -150,16 +150,16 @@ void OptionDoc::reject() {}
 void OptionDoc::SetOptions(std::int64_t width, std::int64_t height, std::int64_t outline, std::int64_t faces,
                            std::int64_t grey)
 {
-  if (oFenetreObject_.isNull()) return;
-  CTableau& sheet = oFenetre_->Tableau();
+  if (oFenetre_.window.isNull()) return;
+  CTableau& sheet = *oFenetre_.sheet;
   sheet.LargColonnes = width;
   sheet.HautRangees = height;
-  oFenetre_->SetStripSizes(width, height);
+  oFenetre_.setStripSizes(width, height);
   sheet.AffContour = outline;
   sheet.AffSurface = faces;
   sheet.AffSurfGris = grey;
-  oFenetre_->RepaintGridAndStrips();
+  oFenetre_.repaintGridAndStrips();
   sheet.Modif = true;
   // The scroll bars follow the grid's new size, so that every cell can still be reached.
-  oFenetre_->SetScrollRanges();
+  oFenetre_.setScrollRanges();
 }

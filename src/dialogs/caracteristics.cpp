@@ -10,14 +10,15 @@
 #include <limits>
 #include <utility>
 
-#include "prefs/WindowFramePrefs.h"
-#include "platform/qt/VisibleFrame.h"
-#include "texts/TextFenetre.h"
 #include "dialogs/PaletteItemDelegate.h"
 #include "dialogs/PaletteNavigation.h"
 #include "dialogs/PaletteRows.h"
 #include "platform/MenuItemStates.h"
+#include "platform/qt/VisibleFrame.h"
+#include "platform/qt/WindowCloseEvent.h"
+#include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
+#include "texts/TextFenetre.h"
 #include "view3d/qt/WindGraph3D.h"
 
 namespace {
@@ -263,10 +264,5 @@ void caracteristics::Event_Close()
 
 void caracteristics::closeEvent(QCloseEvent* event)
 {
-  if (Event_CancelClose(false)) {
-    event->ignore();
-    return;
-  }
-  Event_Close();
-  event->accept();
+  TakeCloseEvent(*this, event);
 }

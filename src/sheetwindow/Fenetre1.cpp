@@ -10,11 +10,11 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "prefs/WindowFramePrefs.h"
-#include "texts/TextFenetre.h"
 #include "dialogs/PaletteAccess.h"
 #include "dialogs/caracteristics.h"
 #include "platform/qt/SubWindowFrame.h"
+#include "platform/qt/WindowCloseEvent.h"
+#include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/CTitreCol.h"
 #include "sheetwindow/CTitreRangees.h"
@@ -23,6 +23,7 @@
 #include "sheetwindow/SheetScrolling.h"
 #include "sheetwindow/SheetWindowLayout.h"
 #include "sheetwindow/ValidationCanvas.h"
+#include "texts/TextFenetre.h"
 
 namespace {
 
@@ -239,12 +240,7 @@ void Fenetre1::StoreFrame() const
 
 void Fenetre1::closeEvent(QCloseEvent* event)
 {
-  if (Event_CancelClose(false)) {
-    event->ignore();
-    return;
-  }
-  Event_Close();
-  event->accept();
+  TakeCloseEvent(*this, event);
 }
 
 void Fenetre1::Event_Close()

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "dialogs/OptionDocWindow.h"
 #include "dialogs/WindowContext.h"
 #include "platform/Connection.h"
 #include "platform/MenuTarget.h"
@@ -28,7 +27,7 @@ class ValidationCanvas;
 // strips, two scroll bars, the entry field and the validate square. The window owns its
 // sheet with whoever else keeps it (3-D views, the palette), and listens to it only while
 // it is open. It deletes itself when closed.
-class Fenetre1 : public QWidget, public MenuTarget, public OptionDocWindow
+class Fenetre1 : public QWidget, public MenuTarget
 {
   Q_OBJECT
 
@@ -39,7 +38,7 @@ public:
   ~Fenetre1() override;
 
   // The controls, by their names.
-  CTableau& Tableau() const override { return *sheet_; }
+  CTableau& Tableau() const { return *sheet_; }
   const std::shared_ptr<CTableau>& Sheet() const { return sheet_; }
   SheetControl* TableauControl() const { return tableau_; }
   QScrollBar* ScrollBarHori() const { return scrollBarHori_; }
@@ -57,7 +56,7 @@ public:
 
   // Scroll ranges from the sheet's size and the grid control's size, as on opening and after
   // a document is read into the window.
-  void SetScrollRanges() override;
+  void SetScrollRanges();
 
   // Selection and entry.
   void SelCellule(std::int64_t column, std::int64_t row);
@@ -108,10 +107,8 @@ public:
 
   const WindowContext& Context() const { return context_; }
 
-  // What the options dialog changes.
-  QObject* WindowObject() override { return this; }
-  void SetStripSizes(std::int64_t columnWidth, std::int64_t rowHeight) override;
-  void RepaintGridAndStrips() override;
+  // Repaints the grid, then the column strip, then the row strip.
+  void RepaintGridAndStrips();
 
 protected:
   void resizeEvent(QResizeEvent* event) override;

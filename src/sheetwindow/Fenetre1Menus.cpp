@@ -2,6 +2,7 @@
 // Calculate, Graphics, Options and Close commands.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <utility>
 
 #include "dialogs/OptionDoc.h"
 #include "platform/MenuItemStates.h"
@@ -64,14 +65,17 @@ bool Fenetre1::_OptionsOptions_Action()
   // Shown first, then filled with this document's settings.
   OptionDoc* dialog = OptionDoc::Instance(context_.frame->window(), context_.services.beeper);
   dialog->show();
-  dialog->Init(*this);
+  OptionDocWindow window;
+  window.window = this;
+  window.sheet = sheet_.get();
+  window.setStripSizes = [this](std::int64_t columnWidth, std::int64_t rowHeight) {
+    titreCol_->LargColonnes = columnWidth;
+    titreRangees_->HautRangees = rowHeight;
+  };
+  window.repaintGridAndStrips = [this] { RepaintGridAndStrips(); };
+  window.setScrollRanges = [this] { SetScrollRanges(); };
+  dialog->Init(std::move(window));
   return true;
-}
-
-void Fenetre1::SetStripSizes(std::int64_t columnWidth, std::int64_t rowHeight)
-{
-  titreCol_->LargColonnes = columnWidth;
-  titreRangees_->HautRangees = rowHeight;
 }
 
 void Fenetre1::RepaintGridAndStrips()

@@ -24,21 +24,25 @@ namespace {
 
 // A sheet window as the dialog sees it: a new sheet, and a record of what the dialog asked
 // of the strips, the repaint and the scroll bars.
-class FakeSheetWindow : public QObject, public OptionDocWindow
+class FakeSheetWindow : public QObject
 {
 public:
   FakeSheetWindow() { sheet.InitTableau(200, 50, 20, 80); }
 
-  QObject* WindowObject() override { return this; }
-  CTableau& Tableau() const override { return sheet; }
-  void SetStripSizes(std::int64_t columnWidth, std::int64_t rowHeight) override
+  OptionDocWindow ForDialog()
   {
-    calls.push_back("strips " + std::to_string(columnWidth) + " " + std::to_string(rowHeight));
+    OptionDocWindow window;
+    window.window = this;
+    window.sheet = &sheet;
+    window.setStripSizes = [this](std::int64_t columnWidth, std::int64_t rowHeight) {
+      calls.push_back("strips " + std::to_string(columnWidth) + " " + std::to_string(rowHeight));
+    };
+    window.repaintGridAndStrips = [this] { calls.push_back("repaint"); };
+    window.setScrollRanges = [this] { calls.push_back("scroll ranges"); };
+    return window;
   }
-  void RepaintGridAndStrips() override { calls.push_back("repaint"); }
-  void SetScrollRanges() override { calls.push_back("scroll ranges"); }
 
-  mutable CTableau sheet;
+  CTableau sheet;
   std::vector<std::string> calls;
 };
 
@@ -51,7 +55,7 @@ protected:
   void Open(FakeSheetWindow& target)
   {
     dialog->show();
-    dialog->Init(target);
+    dialog->Init(target.ForDialog());
   }
 
   void Type(const QString& width, const QString& height)

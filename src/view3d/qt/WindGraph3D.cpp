@@ -12,11 +12,12 @@
 #include <limits>
 #include <utility>
 
-#include "prefs/WindowFramePrefs.h"
-#include "texts/TextFenetre.h"
 #include "platform/MenuItemStates.h"
 #include "platform/qt/SubWindowFrame.h"
+#include "platform/qt/WindowCloseEvent.h"
+#include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
+#include "texts/TextFenetre.h"
 #include "view3d/qt/Graph3DSurface.h"
 
 namespace {
@@ -217,12 +218,7 @@ void WindGraph3D::Event_Close()
 
 void WindGraph3D::closeEvent(QCloseEvent* event)
 {
-  if (Event_CancelClose(false)) {
-    event->ignore();
-    return;
-  }
-  Event_Close();
-  event->accept();
+  TakeCloseEvent(*this, event);
 }
 
 void WindGraph3D::Event_EnableMenuItems(MenuItemStates& items)
