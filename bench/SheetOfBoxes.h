@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "shapes/CCelCube.h"
@@ -43,4 +44,12 @@ inline std::shared_ptr<CTableau> FullSheetOfBoxes()
     }
   }
   return sheet;
+}
+
+// The document a sheet saves, as bytes.
+inline std::string SavedDocument(CTableau& sheet)
+{
+  std::ostringstream out;
+  sheet.SaveTableau(out);
+  return out.str();
 }

@@ -205,13 +205,6 @@ void BM_FirstCalculChainAgainst(benchmark::State& state)
   RunFirst(state, *ChainAgainst(state.range(0)), state.range(0));
 }
 
-std::string Saved(CTableau& sheet)
-{
-  std::ostringstream out;
-  sheet.SaveTableau(out);
-  return out.str();
-}
-
 // What opening a document costs before its grid shows computed values: reading it, then
 // its first Calcul.
 void OpenAndCalculate(benchmark::State& state, const std::string& bytes)
@@ -232,12 +225,12 @@ void OpenAndCalculate(benchmark::State& state, const std::string& bytes)
 
 void BM_OpenAndCalculTenOperandFormulas(benchmark::State& state)
 {
-  OpenAndCalculate(state, Saved(*FullSheet(TenOperands)));
+  OpenAndCalculate(state, SavedDocument(*FullSheet(TenOperands)));
 }
 
 void BM_OpenAndCalculBoxes(benchmark::State& state)
 {
-  OpenAndCalculate(state, Saved(*FullSheetOfBoxes()));
+  OpenAndCalculate(state, SavedDocument(*FullSheetOfBoxes()));
 }
 
 std::size_t AllocatedBytes()

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string Saved(CTableau& sheet)
-{
-  std::ostringstream out;
-  sheet.SaveTableau(out);
-  return out.str();
-}
-
 void BM_SaveDocument(benchmark::State& state)
 {
   auto sheet = FullSheetOfBoxes();
@@ -36,7 +29,7 @@ BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDocument(benchmark::State& state)
 {
-  const std::string bytes = Saved(*FullSheetOfBoxes());
+  const std::string bytes = SavedDocument(*FullSheetOfBoxes());
   for (auto _ : state) {
     state.PauseTiming();
     auto in = std::make_unique<std::istringstream>(bytes);

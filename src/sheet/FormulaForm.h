@@ -76,7 +76,7 @@ public:
       return constant_;
     }
     const Term* t = terms_;
-    return Run(t, readCell, err, suspension, 0, 1);
+    return EvaluateTerms(t, readCell, err, suspension, 0, 1);
   }
 
   // Goes on from a suspension, reading its cell again: gives what Evaluate would give now.
@@ -84,15 +84,15 @@ public:
   static double Resume(const Suspension& from, ReadCell&& readCell, bool& err, Suspension* suspension = nullptr)
   {
     const Term* t = from.term;
-    return Run(t, readCell, err, suspension, from.sum, from.product);
+    return EvaluateTerms(t, readCell, err, suspension, from.sum, from.product);
   }
 
 private:
   friend class FormulaForms;
 
   template <class ReadCell>
-  static double Run(const Term*& t, ReadCell& readCell, bool& err, Suspension* suspension, double sum,
-                    double product)
+  static double EvaluateTerms(const Term*& t, ReadCell& readCell, bool& err, Suspension* suspension, double sum,
+                               double product)
   {
     for (;;) {
       const Term& term = *t++;
@@ -115,7 +115,7 @@ private:
       case Operand::Sine: {
         const Term* inner = t;
         bool failed = false;
-        value = Run(inner, readCell, failed, nullptr, 0, 1);
+        value = EvaluateTerms(inner, readCell, failed, nullptr, 0, 1);
         t += term.innerTerms;
         if (failed) {
           err = true;

@@ -252,7 +252,7 @@ FormulaForms FormulaForms::Read(std::span<const std::string> texts, bool dropLea
       // Worked out now; its terms are not kept.
       const Term* t = reader.terms.data() + first;
       bool failed = false;
-      forms[i].constant_ = FormulaForm::Run(t, noCell, failed, nullptr, 0, 1);
+      forms[i].constant_ = FormulaForm::EvaluateTerms(t, noCell, failed, nullptr, 0, 1);
       forms[i].constantFails_ = failed;
       reader.terms.resize(first);
     }

@@ -5,7 +5,6 @@
 #include <QScrollBar>
 
 #include "WindowTestContext.h"
-#include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/Fenetre1.h"
 #include "sheetwindow/SheetControl.h"
@@ -14,10 +13,7 @@
 // the grid's size at that frame (the content's extent less the grid's).
 TEST(SheetWindowOpening, OpensANewSheetAtTheSavedFrame)
 {
-  PrefFenetreLeft = 20;
-  PrefFenetreTop = 50;
-  PrefFenetreHeight = 418;
-  PrefFenetreWidth = 418;
+  OpenSheetWindowsAt(20, 50, 418, 418);
   WindowTestContext test;
   Fenetre1* window = Fenetre1::Create(test.Context());
   EXPECT_EQ(window->windowTitle(), "Sans Titre");

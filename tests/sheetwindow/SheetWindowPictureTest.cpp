@@ -9,7 +9,6 @@
 
 #include "TestOutput.h"
 #include "WindowTestContext.h"
-#include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/CTitreCol.h"
 #include "sheetwindow/CTitreRangees.h"
@@ -55,10 +54,7 @@ std::vector<int> BlackRuns(const QImage& image, QPoint from, QPoint step, int co
 // two whole black pixels wide, with no grey at their edges.
 TEST(SheetWindowPicture, LinesAreSharpAtTwoPixelsAPoint)
 {
-  PrefFenetreLeft = 20;
-  PrefFenetreTop = 50;
-  PrefFenetreHeight = 418;
-  PrefFenetreWidth = 418;
+  OpenSheetWindowsAt(20, 50, 418, 418);
   WindowTestContext test;
   Fenetre1* window = Fenetre1::Create(test.Context());
   window->Tableau().xCell = 0; // no current cell frame across the lines looked at
@@ -77,10 +73,7 @@ TEST(SheetWindowPicture, LinesAreSharpAtTwoPixelsAPoint)
 // A window holding a label, numbers, a formula that fails and a box, kept for a person to look at.
 TEST(SheetWindowPicture, AWindowWithEveryKindOfCell)
 {
-  PrefFenetreLeft = 20;
-  PrefFenetreTop = 20;
-  PrefFenetreHeight = 418;
-  PrefFenetreWidth = 418;
+  OpenSheetWindowsAt(20, 20, 418, 418);
   WindowTestContext test;
   Fenetre1* window = Fenetre1::Create(test.Context());
   QLineEdit* entry = window->Saisie();

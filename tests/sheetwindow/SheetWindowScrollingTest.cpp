@@ -24,10 +24,7 @@ class SheetWindowScrolling : public testing::Test
 protected:
   SheetWindowScrolling()
   {
-    PrefFenetreLeft = 20;
-    PrefFenetreTop = 50;
-    PrefFenetreHeight = 418;
-    PrefFenetreWidth = 418;
+    OpenSheetWindowsAt(20, 50, 418, 418);
     window = Fenetre1::Create(test.Context());
   }
 
@@ -120,10 +117,7 @@ TEST_F(SheetWindowScrolling, ResizingRefitsTheRanges)
 TEST_F(SheetWindowScrolling, TheFrameDoesNotDriftOverOpeningsAndClosings)
 {
   window->SubWindow()->close();
-  PrefFenetreLeft = 37;
-  PrefFenetreTop = 45;
-  PrefFenetreHeight = 333;
-  PrefFenetreWidth = 444;
+  OpenSheetWindowsAt(37, 45, 444, 333);
   for (int i = 0; i < 10; ++i) {
     Fenetre1* again = Fenetre1::Create(test.Context());
     EXPECT_EQ(again->size(), QSize(444, 333));

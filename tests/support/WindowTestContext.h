@@ -2,11 +2,13 @@
 
 #include <QMainWindow>
 #include <QMdiArea>
+#include <cstdint>
 #include <memory>
 
 #include "dialogs/PaletteAccess.h"
 #include "dialogs/WindowContext.h"
 #include "platform/ScriptedPlatform.h"
+#include "prefs/WindowFramePrefs.h"
 
 // What the application gives its windows, for window tests: scripted system services, a
 // document frame of its own and the single palette. Windows made on it close with it.
@@ -27,3 +29,12 @@ public:
   QMdiArea* area;
   PaletteAccess palettes;
 };
+
+// The program-wide frame the next sheet window opens at: content origin and size, in pixels.
+inline void OpenSheetWindowsAt(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height)
+{
+  PrefFenetreLeft = left;
+  PrefFenetreTop = top;
+  PrefFenetreWidth = width;
+  PrefFenetreHeight = height;
+}
