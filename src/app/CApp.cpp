@@ -144,9 +144,7 @@ void CApp::Event_OpenDocument(const std::optional<std::string>& path)
     window->setWindowTitle(QString::fromStdString(TextFenetre::SansTitre()));
   }
   window->SelCellule(sheet.xCell, sheet.yCell);
-  window->TitreCol()->InitTitreCol(sheet.NbColonnes, sheet.LargColonnes);
-  window->TitreRangees()->InitTitreRangees(sheet.NbRangees, sheet.HautRangees);
-  window->SetScrollRanges();
+  window->FollowSheet();
 }
 
 void CApp::Event_EnableMenuItems(MenuItemStates& items)

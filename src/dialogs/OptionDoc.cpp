@@ -154,12 +154,11 @@ void OptionDoc::SetOptions(std::int64_t width, std::int64_t height, std::int64_t
   CTableau& sheet = *oFenetre_.sheet;
   sheet.LargColonnes = width;
   sheet.HautRangees = height;
-  oFenetre_.setStripSizes(width, height);
   sheet.AffContour = outline;
   sheet.AffSurface = faces;
   sheet.AffSurfGris = grey;
-  oFenetre_.repaintGridAndStrips();
   sheet.Modif = true;
-  // The scroll bars follow the grid's new size, so that every cell can still be reached.
-  oFenetre_.setScrollRanges();
+  // The strips and the grid show the new sizes, and the scroll bars follow the grid's new
+  // size, so that every cell can still be reached.
+  oFenetre_.followSheet();
 }

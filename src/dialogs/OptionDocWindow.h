@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointer>
-#include <cstdint>
 #include <functional>
 
 class CTableau;
@@ -15,10 +14,7 @@ struct OptionDocWindow
   QPointer<QObject> window;
   // Its sheet, read and written only while the window is there.
   CTableau* sheet = nullptr;
-  // The header strips take the sheet's new column width and row height.
-  std::function<void(std::int64_t columnWidth, std::int64_t rowHeight)> setStripSizes;
-  // Repaints the grid, then the column strip, then the row strip.
-  std::function<void()> repaintGridAndStrips;
-  // The scroll bars' ranges from the sheet's size and the grid's size.
-  std::function<void()> setScrollRanges;
+  // Once the sheet's settings are written: the window's strips, grid and scroll bars follow
+  // the sheet.
+  std::function<void()> followSheet;
 };

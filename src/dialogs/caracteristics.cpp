@@ -7,7 +7,6 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "dialogs/PaletteItemDelegate.h"
@@ -37,12 +36,6 @@ constexpr int kIndexColumn = 2;
 const QString kHeadingIndex = QStringLiteral("-1");
 
 // A saved frame value as the toolkit takes it; the preferences file may hold anything.
-int ToFrameInt(std::int64_t value)
-{
-  constexpr std::int64_t kLimit = std::numeric_limits<int>::max() / 2;
-  return static_cast<int>(std::clamp<std::int64_t>(value, -kLimit, kLimit));
-}
-
 QTableWidgetItem* ReadOnlyItem(const QString& text)
 {
   auto* item = new QTableWidgetItem(text);
@@ -104,8 +97,9 @@ void caracteristics::AddMenuHandlers()
 
 void caracteristics::Event_Open()
 {
-  setGeometry(VisibleFrame::PulledOntoScreen(QRect(ToFrameInt(PrefCaractLeft), ToFrameInt(PrefCaractTop),
-                                                  ToFrameInt(PrefCaractWidth), ToFrameInt(PrefCaractHeight))));
+  setGeometry(VisibleFrame::PulledOntoScreen(
+      QRect(VisibleFrame::Coordinate(PrefCaractLeft), VisibleFrame::Coordinate(PrefCaractTop),
+            VisibleFrame::Coordinate(PrefCaractWidth), VisibleFrame::Coordinate(PrefCaractHeight))));
 }
 
 void caracteristics::StoreFrame() const

@@ -118,6 +118,7 @@ SheetCalculation::Pending SheetCalculation::Settle(Waiting& waiting)
         // Stopped inside a group or a call: its reads from this parameter on are looked
         // up, and it is evaluated again from this parameter once they are settled.
         waiting.lookingUp = true;
+        waiting.lookupParameter = i;
         waiting.term = 0;
       }
       return pending;
@@ -134,7 +135,7 @@ SheetCalculation::Pending SheetCalculation::NextNotCalculatedRead(Waiting& waiti
 {
   const CCellule& cell = *waiting.cell;
   const std::int32_t count = ParameterCount(cell);
-  for (std::int32_t i = waiting.parameter; i < count; ++i, waiting.term = 0) {
+  for (std::int32_t& i = waiting.lookupParameter; i < count; ++i, waiting.term = 0) {
     const FormulaForm& form = cell.Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count));
     const std::span<const FormulaForm::Term> terms = form.Terms();
     while (waiting.term < terms.size()) {
@@ -178,12 +179,12 @@ void SheetCalculation::Calcul(Room& room)
   std::vector<FormulaForm::Cell>& order = room.nextOrder;
   order.clear();
   order.reserve(static_cast<std::size_t>(toCalculate));
+  // A stack that outgrows a short chain takes at once the room of one entry for each cell.
+  constexpr std::size_t kShortChain = 4096;
   auto wait = [&](const Pending& read) {
     read.cell->bCalcul = true;
     read.cell->bError = true;
-    // A cell waits at most once: a stack that outgrows a short chain takes at once the room
-    // of one entry for each cell, rather than being copied each time it doubles.
-    constexpr std::size_t kShortChain = 4096;
+    // A cell waits at most once: room for every cell rather than a copy each time it doubles.
     if (stack.size() == stack.capacity()) {
       stack.reserve(stack.size() < kShortChain ? kShortChain : static_cast<std::size_t>(cells));
     }
@@ -232,4 +233,7 @@ void SheetCalculation::Calcul(Room& room)
     });
   }
   std::swap(room.order, room.nextOrder);
+  // The next calculations take the cells in their order and wait little: the room of a long
+  // chain is given back rather than kept beside the sheet.
+  if (stack.capacity() > kShortChain) std::vector<Waiting>().swap(stack);
 }

@@ -22,7 +22,9 @@ public:
     // Where its evaluation stopped: in this parameter, at this read if it can go on there.
     FormulaForm::Suspension suspension;
     std::int32_t parameter = 0;
-    // The look-up of its reads, when it stopped inside a bracket group or a call.
+    // The look-up of its reads, when it stopped inside a bracket group or a call: the
+    // parameter and the term it has come to.
+    std::int32_t lookupParameter = 0;
     std::uint32_t term = 0;
     bool lookingUp = false;
     bool failedBefore = false; // a parameter before the one it stopped in failed
@@ -30,8 +32,9 @@ public:
   // What the sheet keeps from one calculation to the next.
   struct Room
   {
-    // The stack's room: taking fresh pages for it each time costs as much as the chain
-    // that fills them. It holds at most one entry for each cell of the sheet.
+    // The stack's room, kept while it is small; the room of a long chain (one entry for
+    // each cell) is given back after the calculation, whose order then spares the next
+    // calculations most waiting.
     std::vector<Waiting> stack;
     // The places of the cells in the order the last calculation settled them, each after
     // the cells it reads, and the room of the next order.

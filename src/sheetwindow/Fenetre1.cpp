@@ -139,9 +139,7 @@ void Fenetre1::Event_Open()
   PlaceControls();
   sheet_->InitTableau(CTableau::kNewSheetRows, CTableau::kNewSheetColumns, CTableau::kNewSheetRowHeight,
                       CTableau::kNewSheetColumnWidth);
-  titreCol_->InitTitreCol(CTableau::kNewSheetColumns, CTableau::kNewSheetColumnWidth);
-  titreRangees_->InitTitreRangees(CTableau::kNewSheetRows, CTableau::kNewSheetRowHeight);
-  SetScrollRanges();
+  FollowSheet();
   myFolderItem.reset();
 }
 

@@ -109,6 +109,9 @@ public:
 
   // Repaints the grid, then the column strip, then the row strip.
   void RepaintGridAndStrips();
+  // The strips take the sheet's counts and sizes, the grid and strips are repainted, and the
+  // scroll bars fit the sheet (SetScrollRanges): after the sheet's size or settings changed.
+  void FollowSheet();
 
 protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -68,14 +68,19 @@ bool Fenetre1::_OptionsOptions_Action()
   OptionDocWindow window;
   window.window = this;
   window.sheet = sheet_.get();
-  window.setStripSizes = [this](std::int64_t columnWidth, std::int64_t rowHeight) {
-    titreCol_->LargColonnes = columnWidth;
-    titreRangees_->HautRangees = rowHeight;
-  };
-  window.repaintGridAndStrips = [this] { RepaintGridAndStrips(); };
-  window.setScrollRanges = [this] { SetScrollRanges(); };
+  window.followSheet = [this] { FollowSheet(); };
   dialog->Init(std::move(window));
   return true;
+}
+
+void Fenetre1::FollowSheet()
+{
+  titreCol_->NbColonnes = sheet_->NbColonnes;
+  titreCol_->LargColonnes = sheet_->LargColonnes;
+  titreRangees_->NbRangees = sheet_->NbRangees;
+  titreRangees_->HautRangees = sheet_->HautRangees;
+  RepaintGridAndStrips();
+  SetScrollRanges();
 }
 
 void Fenetre1::RepaintGridAndStrips()

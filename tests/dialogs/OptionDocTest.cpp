@@ -23,7 +23,7 @@
 namespace {
 
 // A sheet window as the dialog sees it: a new sheet, and a record of what the dialog asked
-// of the strips, the repaint and the scroll bars.
+// of the window.
 class FakeSheetWindow : public QObject
 {
 public:
@@ -34,11 +34,11 @@ public:
     OptionDocWindow window;
     window.window = this;
     window.sheet = &sheet;
-    window.setStripSizes = [this](std::int64_t columnWidth, std::int64_t rowHeight) {
-      calls.push_back("strips " + std::to_string(columnWidth) + " " + std::to_string(rowHeight));
+    // The sizes the window follows are those of the sheet, written before.
+    window.followSheet = [this] {
+      calls.push_back("follow " + std::to_string(sheet.LargColonnes) + " " + std::to_string(sheet.HautRangees) +
+                      (sheet.Modif ? " modified" : ""));
     };
-    window.repaintGridAndStrips = [this] { calls.push_back("repaint"); };
-    window.setScrollRanges = [this] { calls.push_back("scroll ranges"); };
     return window;
   }
 
@@ -164,7 +164,7 @@ TEST_F(OptionDocTest, OkWithoutAChangeStillMarksTheDocumentAndRefitsTheWindow)
   EXPECT_TRUE(window.sheet.bCalcul) << "OK calculates nothing and does not mark the sheet uncalculated";
   EXPECT_EQ(window.sheet.Xpos, 160) << "the view is where it was";
   EXPECT_EQ(beeper.beeps, 0);
-  EXPECT_EQ(window.calls, (std::vector<std::string>{"strips 80 20", "repaint", "scroll ranges"}));
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"follow 80 20 modified"}));
 }
 
 // Outlines: the check box; faces: Rien gives 0, Blanches 1, and the grey option follows the faces.

@@ -188,4 +188,6 @@ TEST_F(PaletteListing, Pictures)
   sheet->Data.Store(2, 1, point);
   palette->GetCell(point, sheet);
   SaveTestPicture(*palette, "palette-point");
+  // The picture is of the point, its formula as typed.
+  EXPECT_FALSE(palette->ListeCaract()->findItems("=A1+2.5", Qt::MatchExactly).isEmpty());
 }

@@ -3,8 +3,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <limits>
 
 namespace VisibleFrame {
+
+int Coordinate(std::int64_t value)
+{
+  constexpr std::int64_t kLimit = std::numeric_limits<int>::max() / 4;
+  return static_cast<int>(std::clamp<std::int64_t>(value, -kLimit, kLimit));
+}
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <QPointer>
 #include <QToolButton>
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "platform/MenuItemStates.h"
 #include "platform/qt/SubWindowFrame.h"
+#include "platform/qt/VisibleFrame.h"
 #include "platform/qt/WindowCloseEvent.h"
 #include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
@@ -33,12 +33,6 @@ constexpr int kPlacardWidth = 4;
 const QColor kStripGrey(193, 193, 204);
 
 // A saved frame value as Qt takes it; the preferences file may hold anything.
-int ToFrameInt(std::int64_t value)
-{
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min() / 2,
-                                                   std::numeric_limits<int>::max() / 2));
-}
-
 void SetBackground(QWidget* widget, const QColor& colour)
 {
   QPalette palette = widget->palette();
@@ -173,8 +167,8 @@ void WindGraph3D::Event_Open()
     setCursor(Qt::ArrowCursor);
     return;
   }
-  setGeometry(ToFrameInt(PrefGraph3DLeft), ToFrameInt(PrefGraph3DTop), ToFrameInt(PrefGraph3DWidth),
-              ToFrameInt(PrefGraph3DHeight));
+  setGeometry(VisibleFrame::Coordinate(PrefGraph3DLeft), VisibleFrame::Coordinate(PrefGraph3DTop),
+              VisibleFrame::Coordinate(PrefGraph3DWidth), VisibleFrame::Coordinate(PrefGraph3DHeight));
   setCursor(Qt::ArrowCursor);
 }
 
