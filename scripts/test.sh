@@ -4,11 +4,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-asan"
+# CUBENOR_JOBS caps the parallel compiles and tests (a machine shared with other builds).
+jobs=${CUBENOR_JOBS:-$(nproc)}
 bash "$root/scripts/setup.sh" --tests
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DCUBENOR_SANITIZE=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$jobs"
 
 # One X server for the whole run. Xvfb picks a free display number itself and writes it
 # once it listens: picking a number here races with other runs, and a server that lost the
@@ -41,4 +43,4 @@ export CUBENOR_TEST_OUTPUT="$build/test-output"
 export CUBENOR_REQUIRE_DISPLAY=1
 mkdir -p "$CUBENOR_TEST_OUTPUT"
 
-ctest --test-dir "$build" -j"$(nproc)" --output-on-failure "$@"
+ctest --test-dir "$build" -j"$jobs" --output-on-failure "$@"
