@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "app/CApp.h"
-#include "platform/ScriptedPlatform.h"
+#include "doubles/ScriptedPlatform.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/Fenetre1.h"
 

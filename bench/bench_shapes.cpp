@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CountingGL.h"
+#include "doubles/CountingGL.h"
 #include "platform/CurrentGL.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"

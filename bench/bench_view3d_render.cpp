@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "SheetOfBoxes.h"
-#include "platform/CountingGL.h"
+#include "doubles/CountingGL.h"
 #include "platform/CurrentGL.h"
 #include "sheet/CTableau.h"
 #include "view3d/View3DCore.h"

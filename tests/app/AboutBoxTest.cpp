@@ -13,9 +13,9 @@
 #include "TestOutput.h"
 #include "dialogs/ApplicationPicture.h"
 #include "dialogs/caracteristics.h"
+#include "doubles/ScriptedPlatform.h"
 #include "sheetwindow/Fenetre1.h"
 #include "app/CApp.h"
-#include "platform/ScriptedPlatform.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "app/CApp.h"
-#include "platform/ScriptedPlatform.h"
+#include "doubles/ScriptedPlatform.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/Fenetre1.h"
 

@@ -17,7 +17,7 @@
 #include "TestOutput.h"
 #include "dialogs/OptionDocSize.h"
 #include "dialogs/OptionDocWindow.h"
-#include "platform/CountingBeeper.h"
+#include "doubles/CountingBeeper.h"
 #include "sheet/CTableau.h"
 
 namespace {

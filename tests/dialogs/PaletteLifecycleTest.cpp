@@ -5,7 +5,7 @@
 #include <QTableWidget>
 
 #include "PaletteTestSupport.h"
-#include "platform/RecordingMenuItemStates.h"
+#include "doubles/RecordingMenuItemStates.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelPt.h"
 

@@ -1,6 +1,6 @@
 #include "DocumentTestSupport.h"
 #include "SheetTestCells.h"
-#include "platform/RecordingMessageSink.h"
+#include "doubles/RecordingMessageSink.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
 #include "shapes/CCelPt.h"

@@ -1,7 +1,7 @@
 #include "DocumentTestSupport.h"
 #include "SheetTestCells.h"
 #include "TestStreamBufs.h"
-#include "platform/RecordingMessageSink.h"
+#include "doubles/RecordingMessageSink.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
 #include "shapes/CCelLigne.h"

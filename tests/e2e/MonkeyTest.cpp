@@ -20,8 +20,8 @@
 #include "XDriver.h"
 #include "XPing.h"
 #include "XSession.h"
+#include "doubles/RecordingMessageSink.h"
 #include "platform/MessageSink.h"
-#include "platform/RecordingMessageSink.h"
 #include "shapes/CellFactory.h"
 #include "sheet/CTableau.h"
 

@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "doubles/RecordingMenuItemStates.h"
 #include "prefs/WindowFramePrefs.h"
-#include "platform/RecordingMenuItemStates.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
 #include "sheet/CTableau.h"

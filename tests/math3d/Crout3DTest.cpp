@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/RecordingDrawContext.h"
+#include "doubles/RecordingDrawContext.h"
 
 namespace {
 

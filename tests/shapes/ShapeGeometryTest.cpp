@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ShapeTestSupport.h"
-#include "platform/CountingGL.h"
+#include "doubles/CountingGL.h"
+#include "doubles/GLSimulator.h"
+#include "doubles/RecordingGL.h"
 #include "platform/CurrentGL.h"
-#include "platform/GLSimulator.h"
-#include "platform/RecordingGL.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
 #include "shapes/CCelLigne.h"

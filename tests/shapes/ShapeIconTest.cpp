@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RecordingDrawContext.h"
+#include "doubles/RecordingDrawContext.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
 #include "shapes/CCelLigne.h"

@@ -1,7 +1,7 @@
 #include "ShapeTestSupport.h"
 
+#include "doubles/RecordingGL.h"
 #include "platform/CurrentGL.h"
-#include "platform/RecordingGL.h"
 
 std::string RecordedDraw3D(CCellule& cell, std::int64_t AffContour, std::int64_t AffSurface)
 {

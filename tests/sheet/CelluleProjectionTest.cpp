@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/RecordingDrawContext.h"
+#include "doubles/RecordingDrawContext.h"
 #include "sheet/CCellule.h"
 #include "math3d/Crout3D.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "doubles/RecordingDrawContext.h"
+#include "doubles/RecordingGL.h"
 #include "platform/CurrentGL.h"
-#include "platform/RecordingDrawContext.h"
-#include "platform/RecordingGL.h"
 #include "sheet/CCellule.h"
 #include "math3d/ValeursMinMax.h"
 

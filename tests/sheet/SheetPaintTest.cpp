@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "SheetTestCells.h"
-#include "platform/RecordingDrawContext.h"
+#include "doubles/RecordingDrawContext.h"
 
 namespace {
 

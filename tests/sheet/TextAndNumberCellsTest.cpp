@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/RecordingDrawContext.h"
+#include "doubles/RecordingDrawContext.h"
 #include "sheet/CCelNum.h"
 #include "sheet/CCelText.h"
 #include "sheet/NumberDisplay.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RecordingMessageSink.h"
+#include "doubles/RecordingMessageSink.h"
 #include "sheet/TextChecks.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RecordingDrawContext.h"
+#include "doubles/RecordingDrawContext.h"
 #include "sheetwindow/CTitreCol.h"
 #include "sheetwindow/CTitreRangees.h"
 #include "sheetwindow/HeaderStrip.h"

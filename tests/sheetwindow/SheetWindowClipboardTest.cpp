@@ -6,7 +6,7 @@
 
 #include "WindowTestContext.h"
 #include "dialogs/caracteristics.h"
-#include "platform/RecordingMessageSink.h"
+#include "doubles/RecordingMessageSink.h"
 #include "shapes/CellFactory.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/Fenetre1.h"

@@ -10,7 +10,7 @@
 
 #include "FolderFiles.h"
 #include "WindowTestContext.h"
-#include "platform/RecordingMessageSink.h"
+#include "doubles/RecordingMessageSink.h"
 #include "sheet/CCelNum.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/Fenetre1.h"

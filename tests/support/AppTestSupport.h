@@ -13,7 +13,7 @@
 #include "app/MenuTable.h"
 #include "dialogs/DialAbout.h"
 #include "dialogs/caracteristics.h"
-#include "platform/ScriptedPlatform.h"
+#include "doubles/ScriptedPlatform.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/Fenetre1.h"
 

@@ -7,7 +7,7 @@
 
 #include "dialogs/PaletteAccess.h"
 #include "dialogs/WindowContext.h"
-#include "platform/ScriptedPlatform.h"
+#include "doubles/ScriptedPlatform.h"
 #include "prefs/WindowFramePrefs.h"
 
 // What the application gives its windows, for window tests: scripted system services, a

@@ -17,7 +17,7 @@
 
 #include "TestOutput.h"
 #include "WindowTestContext.h"
-#include "platform/RecordingMessageSink.h"
+#include "doubles/RecordingMessageSink.h"
 #include "platform/qt/QtClipboardText.h"
 #include "shapes/CellFactory.h"
 #include "sheet/CTableau.h"

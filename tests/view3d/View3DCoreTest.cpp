@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "doubles/RecordingGL.h"
 #include "platform/CurrentGL.h"
-#include "platform/RecordingGL.h"
 #include "math3d/ValeursMinMax.h"
 #include "sheet/CTableau.h"
 #include "view3d/X3Core.h"

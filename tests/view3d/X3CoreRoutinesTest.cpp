@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "doubles/GLSimulator.h"
+#include "doubles/RecordingGL.h"
 #include "platform/CurrentGL.h"
-#include "platform/GLSimulator.h"
-#include "platform/RecordingGL.h"
 #include "view3d/X3Core.h"
 
 using X3Core::X3Quaternion;

@@ -1,4 +1,4 @@
-#include "platform/NumberFormat.h"
+#include "doubles/NumberFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ScriptedPlatform.h"
+#include "doubles/ScriptedPlatform.h"
 
 // The scripted services stand in for a person in the windows' tests: what they answer
 // once the script runs out must be what a person dismissing the dialog would give.

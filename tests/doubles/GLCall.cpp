@@ -1,9 +1,9 @@
-#include "platform/GLCall.h"
+#include "doubles/GLCall.h"
 
 #include <cmath>
 
-#include "platform/GLEnumNames.h"
-#include "platform/NumberFormat.h"
+#include "doubles/GLEnumNames.h"
+#include "doubles/NumberFormat.h"
 
 namespace {
 

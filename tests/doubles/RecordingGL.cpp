@@ -1,4 +1,4 @@
-#include "platform/RecordingGL.h"
+#include "doubles/RecordingGL.h"
 
 void RecordingGL::Record(const char* name, std::vector<GLArg> args)
 {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "doubles/RecordingGL.h"
 #include "platform/CurrentGL.h"
-#include "platform/RecordingGL.h"
 
 TEST(RecordingGL, WritesEachCallAsOneLineOfC)
 {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/GLSimulator.h"
+#include "doubles/GLSimulator.h"
 
 namespace {
 

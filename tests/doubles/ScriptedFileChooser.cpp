@@ -1,4 +1,4 @@
-#include "platform/ScriptedFileChooser.h"
+#include "doubles/ScriptedFileChooser.h"
 
 std::optional<std::string> ScriptedFileChooser::ChooseFileToOpen(const std::string& title, const std::string& filter)
 {

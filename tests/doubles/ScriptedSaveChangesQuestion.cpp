@@ -1,4 +1,4 @@
-#include "platform/ScriptedSaveChangesQuestion.h"
+#include "doubles/ScriptedSaveChangesQuestion.h"
 
 std::string ScriptedSaveChangesQuestion::Ask()
 {

@@ -1,6 +1,6 @@
-#include "platform/RecordingDrawContext.h"
+#include "doubles/RecordingDrawContext.h"
 
-#include "platform/NumberFormat.h"
+#include "doubles/NumberFormat.h"
 
 void RecordingDrawContext::Record(const std::string& name, std::initializer_list<double> numbers,
                                   const std::string& text, bool withText)

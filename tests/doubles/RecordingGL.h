@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/GLCall.h"
+#include "doubles/GLCall.h"
 #include "platform/GLLayer.h"
 
 // An OpenGL layer that keeps every call, for tests: typed (floats stay floats) through

@@ -1,4 +1,4 @@
-#include "platform/GLEnumNames.h"
+#include "doubles/GLEnumNames.h"
 
 #include <array>
 #include <charconv>

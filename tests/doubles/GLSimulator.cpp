@@ -1,10 +1,10 @@
-#include "platform/GLSimulator.h"
+#include "doubles/GLSimulator.h"
 
 #include <cmath>
 #include <optional>
 
+#include "doubles/GLEnumNames.h"
 #include "platform/GLArgumentGuards.h"
-#include "platform/GLEnumNames.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/CountingBeeper.h"
-#include "platform/FixedPreferencesLocation.h"
-#include "platform/MemoryClipboard.h"
+#include "doubles/CountingBeeper.h"
+#include "doubles/FixedPreferencesLocation.h"
+#include "doubles/MemoryClipboard.h"
+#include "doubles/ScriptedFileChooser.h"
+#include "doubles/ScriptedSaveChangesQuestion.h"
 #include "platform/PlatformServices.h"
-#include "platform/ScriptedFileChooser.h"
-#include "platform/ScriptedSaveChangesQuestion.h"
 
 // Every system service scripted, for tests: answers, chosen paths, a clipboard of its own,
 // counted beeps and a preferences folder of the test's choosing (none by default).
