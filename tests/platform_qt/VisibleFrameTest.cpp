@@ -143,3 +143,19 @@ TEST(WindowFrame, TopLevelWindowsOpenOnTheScreen)
   WindowFrame{60, 70, 150, 200}.ApplyTo(inside);
   EXPECT_EQ(QRect(inside.pos(), inside.size()), QRect(60, 70, 200, 150));
 }
+
+// Placed before the platform frames it, a window without an owner can only guess its frame;
+// once shown it is fitted again with the frame it really got.
+TEST(WindowFrame, TopLevelWindowsFitAgainOnceFramed)
+{
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget window(nullptr, Qt::Tool);
+  WindowFrame{100, 0, 32000, 32000}.ApplyTo(window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_FALSE(window.windowHandle()->frameMargins().isNull()) << "the platform frames its windows";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(window.frameGeometry()); }))
+      << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+      << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " on " << screen.width()
+      << "x" << screen.height();
+}

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "platform/qt/RefitOnceFramed.h"
 #include "platform/qt/VisibleFrame.h"
 
 namespace {
@@ -81,4 +82,6 @@ void WindowFrame::ApplyTo(QWidget& window) const
     window.move(frame.topLeft());
   }
   window.resize(content);
+  // Not framed yet: its margins were a guess.
+  if (sub == nullptr && window.windowHandle() == nullptr) RefitOnceFramed::Watch(window);
 }
