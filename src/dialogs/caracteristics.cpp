@@ -13,7 +13,7 @@
 #include "dialogs/PaletteNavigation.h"
 #include "dialogs/PaletteRows.h"
 #include "platform/MenuItemStates.h"
-#include "platform/qt/VisibleFrame.h"
+#include "platform/qt/SavedFrame.h"
 #include "platform/qt/WindowCloseEvent.h"
 #include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
@@ -34,8 +34,9 @@ constexpr int kLabelColumn = 0;
 constexpr int kTextColumn = 1;
 constexpr int kIndexColumn = 2;
 const QString kHeadingIndex = QStringLiteral("-1");
+// The palette's frame, kept from one palette to the next.
+const SavedFrame kSavedFrame{PrefCaractLeft, PrefCaractTop, PrefCaractHeight, PrefCaractWidth};
 
-// A saved frame value as the toolkit takes it; the preferences file may hold anything.
 QTableWidgetItem* ReadOnlyItem(const QString& text)
 {
   auto* item = new QTableWidgetItem(text);
@@ -97,19 +98,12 @@ void caracteristics::AddMenuHandlers()
 
 void caracteristics::Event_Open()
 {
-  setGeometry(VisibleFrame::PulledOntoScreen(
-      QRect(VisibleFrame::Coordinate(PrefCaractLeft), VisibleFrame::Coordinate(PrefCaractTop),
-            VisibleFrame::Coordinate(PrefCaractWidth), VisibleFrame::Coordinate(PrefCaractHeight))));
+  kSavedFrame.ApplyTo(*this);
 }
 
 void caracteristics::StoreFrame() const
 {
-  // A top-level window: its geometry is read here as it is set on opening, so it does not drift.
-  const QRect frame = geometry();
-  PrefCaractTop = frame.y();
-  PrefCaractLeft = frame.x();
-  PrefCaractHeight = frame.height();
-  PrefCaractWidth = frame.width();
+  kSavedFrame.StoreFrom(*this);
 }
 
 void caracteristics::resizeEvent(QResizeEvent* event)

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "prefs/WindowFramePrefs.h"
@@ -32,13 +31,12 @@ std::vector<std::string_view> Lines(std::string_view text)
   return lines;
 }
 
-// Truncated toward zero without an undefined conversion: NaN is 0, the rest is clamped.
+// Truncated toward zero without an undefined conversion: what is not a finite number
+// within 64 bits (NaN, infinities, 1e19) holds no value and reads as 0, like an empty line.
 std::int64_t Truncated(double value)
 {
-  if (std::isnan(value)) return 0;
   constexpr double kTwoTo63 = 9223372036854775808.0;
-  if (value >= kTwoTo63) return std::numeric_limits<std::int64_t>::max();
-  if (value <= -kTwoTo63) return std::numeric_limits<std::int64_t>::min();
+  if (!std::isfinite(value) || value >= kTwoTo63 || value < -kTwoTo63) return 0;
   return static_cast<std::int64_t>(std::trunc(value));
 }
 
@@ -60,16 +58,8 @@ std::int64_t LineValue(std::string_view line)
   if (!line.empty() && (line.front() == '+' || line.front() == '-')) return 0;
   double value = 0;
   // Never the C locale: "20.9" is 20.9 under every language; what follows the number is ignored.
-  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
-  if (error == std::errc::invalid_argument) return 0;
-  if (error == std::errc::result_out_of_range) {
-    // Beyond a double: a negative exponent is a value next to 0, any other is clamped.
-    const std::string_view number(line.data(), static_cast<std::size_t>(end - line.data()));
-    const std::size_t exponent = number.find_first_of("eE");
-    const bool tiny = exponent != std::string_view::npos && exponent + 1 < number.size() && number[exponent + 1] == '-';
-    if (tiny) return 0;
-    value = std::numeric_limits<double>::infinity();
-  }
+  // No number, or one beyond a double either way (next to 0, or too large to be a value).
+  if (std::from_chars(line.data(), line.data() + line.size(), value).ec != std::errc()) return 0;
   return Truncated(negative ? -value : value);
 }
 

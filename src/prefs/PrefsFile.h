@@ -16,7 +16,8 @@ inline constexpr std::int64_t kMarker = -200;
 using WindowFrames = std::array<std::int64_t, 12>;
 
 // A line's value: its number truncated toward zero (20.9 gives 20, -0.5 gives 0). A line
-// that holds no number gives 0; NaN gives 0, and values beyond 64 bits are clamped.
+// that holds no finite number within 64 bits (none at all, NaN, an infinity, 1e19) gives 0,
+// which Read replaces by the default.
 std::int64_t LineValue(std::string_view line);
 
 // The twelve values of a file's text. A first line below -100 is the marker and the values

@@ -5,8 +5,9 @@
 // The saved frames of the three kinds of main window: the sheet window, the 3-D view
 // window and the characteristics palette. Program-wide: every window of a kind opens at
 // its kind's four values and stores its frame back into them when it closes, so the window
-// of a kind closed last sets where the next one opens. Left and top place the content
-// area; width and height are the content size, in pixels.
+// of a kind closed last sets where the next one opens. Left and top place the window's
+// outer frame, title bar included (in the document frame's area, or on the screen for the
+// palette); width and height are the content size, in pixels.
 //
 // They hold their defaults until the preferences file is read, so a window opened before
 // (or without) a preferences file still gets a usable frame.

@@ -12,7 +12,7 @@
 
 #include "dialogs/PaletteAccess.h"
 #include "dialogs/caracteristics.h"
-#include "platform/qt/SubWindowFrame.h"
+#include "platform/qt/SavedFrame.h"
 #include "platform/qt/WindowCloseEvent.h"
 #include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
@@ -30,6 +30,8 @@ namespace {
 constexpr int kMinimumWidth = 300;
 constexpr int kMinimumHeight = 200;
 constexpr int kMaximumSide = 32000;
+// Shared by every sheet window.
+const SavedFrame kSavedFrame{PrefFenetreLeft, PrefFenetreTop, PrefFenetreHeight, PrefFenetreWidth};
 
 void ApplyRange(QScrollBar& bar, const SheetScrolling::BarRange& range)
 {
@@ -134,7 +136,7 @@ void Fenetre1::resizeEvent(QResizeEvent* event)
 
 void Fenetre1::Event_Open()
 {
-  SubWindowFrame{PrefFenetreLeft, PrefFenetreTop, PrefFenetreHeight, PrefFenetreWidth}.ApplyTo(*SubWindow(), *this);
+  kSavedFrame.ApplyTo(*this);
   // Applied at once: the scroll ranges below read the grid's size.
   PlaceControls();
   sheet_->InitTableau(CTableau::kNewSheetRows, CTableau::kNewSheetColumns, CTableau::kNewSheetRowHeight,
@@ -227,13 +229,7 @@ bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
 
 void Fenetre1::StoreFrame() const
 {
-  if (QMdiSubWindow* sub = SubWindow()) {
-    const SubWindowFrame frame = SubWindowFrame::Of(*sub, *this);
-    PrefFenetreTop = frame.top;
-    PrefFenetreLeft = frame.left;
-    PrefFenetreHeight = frame.height;
-    PrefFenetreWidth = frame.width;
-  }
+  kSavedFrame.StoreFrom(*this);
 }
 
 void Fenetre1::closeEvent(QCloseEvent* event)

@@ -34,9 +34,12 @@ protected:
 // comes back at exactly that frame: no drift over several rounds.
 TEST_F(PaletteLifecycle, OpensWhereTheLastOneClosed)
 {
-  EXPECT_EQ(palette->geometry(), QRect(440, 50, 300, 418));
+  // Its outer frame's place and its content's size.
+  const auto frame = [this] { return QRect(palette->pos(), palette->size()); };
+  EXPECT_EQ(frame(), QRect(440, 50, 300, 418));
   const QRect moved(123, 87, 251, 333);
-  palette->setGeometry(moved);
+  palette->move(moved.topLeft());
+  palette->resize(moved.size());
   for (int round = 0; round < 3; ++round) {
     EXPECT_FALSE(palette->Event_CancelClose(false));
     EXPECT_EQ(PrefCaractLeft, 123);
@@ -46,7 +49,7 @@ TEST_F(PaletteLifecycle, OpensWhereTheLastOneClosed)
     ASSERT_TRUE(palette->close());
     palette = test.palettes.Palette();
     ASSERT_NE(palette, nullptr);
-    EXPECT_EQ(palette->geometry(), moved);
+    EXPECT_EQ(frame(), moved);
   }
 }
 

@@ -156,7 +156,8 @@ TEST_F(PaletteListing, OpensAsAToolWindowWithItsListFillingIt)
   EXPECT_TRUE(palette->isVisible());
   EXPECT_TRUE(palette->windowFlags() & Qt::Tool);
   EXPECT_EQ(palette->parentWidget(), &test.frame);
-  EXPECT_EQ(palette->geometry(), QRect(440, 50, 300, 418));
+  // Placed by its outer frame, title bar included; sized by its content.
+  EXPECT_EQ(QRect(palette->pos(), palette->size()), QRect(440, 50, 300, 418));
   EXPECT_EQ(palette->ListeCaract()->rowCount(), 0);
   EXPECT_EQ(palette->myCell, nullptr);
   EXPECT_EQ(palette->pTableau, nullptr);

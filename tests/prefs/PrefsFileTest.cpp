@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 #include "prefs/PrefsFile.h"
@@ -44,10 +43,17 @@ TEST(PrefsFile, LineValues)
       {"nan", 0},
       {"-nan", 0},
       {"1e-400", 0},
-      {"1e30", std::numeric_limits<std::int64_t>::max()},
-      {"-1e30", std::numeric_limits<std::int64_t>::min()},
-      {"inf", std::numeric_limits<std::int64_t>::max()},
-      {"1e400", std::numeric_limits<std::int64_t>::max()},
+      // Not a finite number within 64 bits: no value, as an empty line.
+      {"1e18", 1000000000000000000},
+      {"-9.2e18", -9200000000000000000},
+      {"1e19", 0},
+      {"-1e19", 0},
+      {"1e30", 0},
+      {"1e308", 0},
+      {"inf", 0},
+      {"-inf", 0},
+      {"infinity", 0},
+      {"1e400", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(PrefsFile::LineValue(c.line), c.value) << '"' << c.line << '"';
 }
@@ -92,6 +98,8 @@ TEST(PrefsFile, MarkerAndLineEnds)
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
       {"decimals truncated", Lines({"-200.7", "20.9", "-0.5", "-30.9"}),
        {20, 50, -30, 418, 80, 50, 380, 459, 440, 50, 418, 300}},
+      {"no finite value gives the default, a marker included",
+       Lines({"-inf", "1e19", "nan", "1e308", "-1e400", "5"}), {20, 50, 418, 418, 80, 5, 380, 459, 440, 50, 418, 300}},
       {"an empty line is a value of 0", Lines({"-200", "", "7"}), {20, 7, 418, 418, 80, 50, 380, 459, 440, 50, 418, 300}},
   };
   for (const auto& c : cases) EXPECT_EQ(PrefsFile::Read(c.text), c.values) << c.what;

@@ -9,7 +9,7 @@
 #include "SheetWindowFilesFixture.h"
 #include "prefs/WindowFramePrefs.h"
 #include "platform/qt/QtSaveChangesQuestion.h"
-#include "platform/qt/SubWindowFrame.h"
+#include "platform/qt/WindowFrame.h"
 
 using SheetWindowCloseQuestion = SheetWindowFiles;
 
@@ -94,7 +94,7 @@ TEST_F(SheetWindowCloseQuestion, TheFrameIsStoredEvenWhenTheCloseIsRefused)
   Fenetre1* window = NewWindow();
   Change(window->Tableau(), 1);
   QMdiSubWindow* sub = window->SubWindow();
-  SubWindowFrame{37, 41, 300, 450}.ApplyTo(*sub, *window);
+  WindowFrame{37, 41, 300, 450}.ApplyTo(*window);
   PrefFenetreLeft = PrefFenetreTop = PrefFenetreHeight = PrefFenetreWidth = 0;
   test.platform.saveQuestion.answers = {"Cancel"};
 

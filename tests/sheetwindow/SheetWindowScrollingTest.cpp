@@ -10,7 +10,7 @@
 
 #include "WindowTestContext.h"
 #include "prefs/WindowFramePrefs.h"
-#include "platform/qt/SubWindowFrame.h"
+#include "platform/qt/WindowFrame.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/CTitreCol.h"
 #include "sheetwindow/CTitreRangees.h"
@@ -92,14 +92,14 @@ TEST_F(SheetWindowScrolling, ResizingRefitsTheRanges)
 {
   window->ScrollBarHori()->setValue(3637);
   window->ScrollBarVert()->setValue(3660);
-  SubWindowFrame{20, 50, 618, 818}.ApplyTo(*window->SubWindow(), *window);
+  WindowFrame{20, 50, 618, 818}.ApplyTo(*window);
   EXPECT_EQ(window->TableauControl()->size(), QSize(763, 540));
   EXPECT_EQ(window->ScrollBarHori()->maximum(), 4000 - 763);
   EXPECT_EQ(window->ScrollBarHori()->pageStep(), 763);
   EXPECT_EQ(window->ScrollBarVert()->maximum(), 4000 - 540);
   ExpectOffsets(4000 - 763, 4000 - 540);
 
-  SubWindowFrame{20, 50, 200, 300}.ApplyTo(*window->SubWindow(), *window);
+  WindowFrame{20, 50, 200, 300}.ApplyTo(*window);
   EXPECT_EQ(window->ScrollBarVert()->maximum(), 4000 - 122);
   window->ScrollBarVert()->setValue(window->ScrollBarVert()->maximum());
   ExpectOffsets(4000 - 763, 4000 - 122);
@@ -130,7 +130,7 @@ TEST_F(SheetWindowScrolling, TheFrameDoesNotDriftOverOpeningsAndClosings)
   EXPECT_EQ(PrefFenetreWidth, 444);
 
   Fenetre1* moved = Fenetre1::Create(test.Context());
-  SubWindowFrame{100, 120, 300, 500}.ApplyTo(*moved->SubWindow(), *moved);
+  WindowFrame{100, 120, 300, 500}.ApplyTo(*moved);
   moved->SubWindow()->close();
   Fenetre1* next = Fenetre1::Create(test.Context());
   EXPECT_EQ(next->SubWindow()->pos(), QPoint(100, 120));

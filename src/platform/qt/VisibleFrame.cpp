@@ -1,7 +1,5 @@
 #include "platform/qt/VisibleFrame.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <limits>
 
@@ -22,21 +20,31 @@ int PulledStart(int start, int size, int first, int room)
   return std::clamp(start, first, first + room - size);
 }
 
+// A length within its bounds and the room for it; the lower bound wins.
+int FittedLength(int length, int lowest, int highest, int room)
+{
+  if (room > 0) highest = std::min(highest, room);
+  return std::max(lowest, std::min(length, highest));
+}
+
 } // namespace
 
 QRect PulledInside(const QRect& frame, const QRect& visible)
 {
   if (visible.isEmpty()) return frame;
   return {PulledStart(frame.left(), frame.width(), visible.left(), visible.width()),
-          PulledStart(frame.top(), frame.height(), visible.top(), visible.height()), frame.width(), frame.height()};
+          PulledStart(frame.top(), frame.height(), visible.top(), visible.height()), frame.width(),
+          frame.height()};
 }
 
-QRect PulledOntoScreen(const QRect& frame)
+QRect FittedInside(const QRect& frame, const QSize& minimum, const QSize& maximum, const QRect& area)
 {
-  QScreen* screen = QGuiApplication::screenAt(frame.center());
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return frame;
-  return PulledInside(frame, screen->availableGeometry());
+  const int roomWidth = area.isEmpty() ? 0 : area.width();
+  const int roomHeight = area.isEmpty() ? 0 : area.height();
+  const QRect sized(frame.topLeft(),
+                    QSize(FittedLength(frame.width(), minimum.width(), maximum.width(), roomWidth),
+                          FittedLength(frame.height(), minimum.height(), maximum.height(), roomHeight)));
+  return PulledInside(sized, area);
 }
 
 } // namespace VisibleFrame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 
 // Saved frames come from a file written on another screen, or by hand: a window must open
@@ -15,8 +16,10 @@ int Coordinate(std::int64_t value);
 // where it is wider or taller than visible. A frame already inside stays as it is.
 QRect PulledInside(const QRect& frame, const QRect& visible);
 
-// A top-level window's frame pulled inside the available area of the screen that holds its
-// centre, or of the primary screen when none does.
-QRect PulledOntoScreen(const QRect& frame);
+// The frame's size first kept between minimum and maximum and limited to what area can
+// show (the minimum wins over a smaller area), then the frame pulled inside area, so its
+// top-left corner, where the title bar starts, is always within it. An empty area limits
+// nothing but the size's bounds.
+QRect FittedInside(const QRect& frame, const QSize& minimum, const QSize& maximum, const QRect& area);
 
 } // namespace VisibleFrame

@@ -12,8 +12,7 @@
 #include <utility>
 
 #include "platform/MenuItemStates.h"
-#include "platform/qt/SubWindowFrame.h"
-#include "platform/qt/VisibleFrame.h"
+#include "platform/qt/SavedFrame.h"
 #include "platform/qt/WindowCloseEvent.h"
 #include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
@@ -31,8 +30,9 @@ constexpr int kStripWidth = 46;
 constexpr int kSurfaceBottomGap = 3;
 constexpr int kPlacardWidth = 4;
 const QColor kStripGrey(193, 193, 204);
+// Shared by every 3-D view.
+const SavedFrame kSavedFrame{PrefGraph3DLeft, PrefGraph3DTop, PrefGraph3DHeight, PrefGraph3DWidth};
 
-// A saved frame value as Qt takes it; the preferences file may hold anything.
 void SetBackground(QWidget* widget, const QColor& colour)
 {
   QPalette palette = widget->palette();
@@ -162,31 +162,13 @@ QMdiSubWindow* WindGraph3D::SubWindow() const
 
 void WindGraph3D::Event_Open()
 {
-  if (QMdiSubWindow* sub = SubWindow()) {
-    SubWindowFrame{PrefGraph3DLeft, PrefGraph3DTop, PrefGraph3DHeight, PrefGraph3DWidth}.ApplyTo(*sub, *this);
-    setCursor(Qt::ArrowCursor);
-    return;
-  }
-  setGeometry(VisibleFrame::Coordinate(PrefGraph3DLeft), VisibleFrame::Coordinate(PrefGraph3DTop),
-              VisibleFrame::Coordinate(PrefGraph3DWidth), VisibleFrame::Coordinate(PrefGraph3DHeight));
+  kSavedFrame.ApplyTo(*this);
   setCursor(Qt::ArrowCursor);
 }
 
 void WindGraph3D::StoreFrame() const
 {
-  if (const QMdiSubWindow* sub = SubWindow()) {
-    const SubWindowFrame frame = SubWindowFrame::Of(*sub, *this);
-    PrefGraph3DTop = frame.top;
-    PrefGraph3DLeft = frame.left;
-    PrefGraph3DHeight = frame.height;
-    PrefGraph3DWidth = frame.width;
-    return;
-  }
-  const QRect frame = geometry();
-  PrefGraph3DTop = frame.y();
-  PrefGraph3DLeft = frame.x();
-  PrefGraph3DHeight = frame.height();
-  PrefGraph3DWidth = frame.width();
+  kSavedFrame.StoreFrom(*this);
 }
 
 bool WindGraph3D::Event_KeyDown(const QString&)
