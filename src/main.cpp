@@ -14,6 +14,7 @@
 #include "platform/qt/GLSurfaceSetup.h"
 #include "platform/qt/QtMessageSink.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/SystemDisplayServers.h"
 #include "platform/qt/ToolkitTranslations.h"
 #include "sheet/NumberDisplay.h"
 
@@ -23,8 +24,9 @@
 
 int main(int argc, char** argv)
 {
-  // Without a display the toolkit would abort with advice to reinstall: say what is missing.
-  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv))) {
+  // Without a display it can open the toolkit would abort with advice to reinstall: say
+  // what is missing.
+  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv), SystemDisplayServers())) {
     std::cerr << GraphicalDisplay::MissingMessage() << '\n';
     return 1;
   }

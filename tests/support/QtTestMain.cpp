@@ -3,7 +3,7 @@
 // CTest lists the cases with --gtest_list_tests; that must not need a display,
 // so the application object is made only when the tests really run.
 //
-// Tests asked to run on a platform that cannot start here (xcb with no DISPLAY, in a plain
+// Tests asked to run on a platform that cannot start here (xcb with no X server, in a plain
 // build's ctest) make no application, which would abort: every test is skipped with the
 // reason instead. The test command, which starts its own X server, sets
 // CUBENOR_REQUIRE_DISPLAY=1, and there the missing display is a failure.
@@ -15,6 +15,7 @@
 
 #include "platform/GraphicalDisplay.h"
 #include "platform/qt/GLSurfaceSetup.h"
+#include "platform/qt/SystemDisplayServers.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
   // InitGoogleTest takes its own flags out of argv: ask it whether only a list is wanted.
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv))) {
+  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv), SystemDisplayServers())) {
     testing::UnitTest::GetInstance()->listeners().Append(new NoDisplayListener(DisplayRequired()));
     return RUN_ALL_TESTS();
   }
