@@ -11,6 +11,7 @@
 #include "dialogs/ApplicationPicture.h"
 #include "platform/GraphicalDisplay.h"
 #include "platform/MessageSink.h"
+#include "platform/qt/DisplayFailureGuard.h"
 #include "platform/qt/GLSurfaceSetup.h"
 #include "platform/qt/QtMessageSink.h"
 #include "platform/qt/QtPlatform.h"
@@ -31,7 +32,9 @@ int main(int argc, char** argv)
     return 1;
   }
   ConfigureGLSurfaceDefaults();
+  std::optional<DisplayFailureGuard> displayFailure(std::in_place);
   QApplication application(argc, argv);
+  displayFailure.reset();
   QApplication::setApplicationName("Cubenor");
   QApplication::setApplicationVersion("2.0.3");
   // The program's picture on every window (title bars, sub-windows, the task bar), and the

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "ProgramRun.h"
 #include "platform/GraphicalDisplay.h"
@@ -60,6 +65,34 @@ private:
   QProcess server_;
 };
 
+// A socket that takes connections and says nothing: a compositor as far as the check
+// before the toolkit can tell, with no toolkit plug-in to talk to it.
+class SilentSocket
+{
+public:
+  explicit SilentSocket(const QString& path) : socket_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+  {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (socket_ < 0 || static_cast<std::size_t>(name.size()) >= sizeof(address.sun_path)) return;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    listening_ = bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 && listen(socket_, 4) == 0;
+  }
+  ~SilentSocket()
+  {
+    if (socket_ >= 0) close(socket_);
+  }
+  SilentSocket(const SilentSocket&) = delete;
+  SilentSocket& operator=(const SilentSocket&) = delete;
+
+  bool Listening() const { return listening_; }
+
+private:
+  int socket_;
+  bool listening_ = false;
+};
+
 } // namespace
 
 // Whatever keeps the display from opening, the program says so in its own words and ends
@@ -70,15 +103,21 @@ TEST(EndToEnd, WithoutADisplayItCanOpenSaysSoAndEndsWithStatusOne)
   RefusingXServer refusing;
   const std::optional<QString> refusingDisplay = refusing.Start(home.path());
   ASSERT_TRUE(refusingDisplay) << "Xvfb with an authority file did not start";
+  // In the runtime folder the program is given.
+  ASSERT_TRUE(QDir().mkpath(home.path() + "/.runtime"));
+  SilentSocket compositor(home.path() + "/.runtime/wayland-silent");
+  ASSERT_TRUE(compositor.Listening());
   const struct
   {
     const char* what;
     std::optional<QString> display;
+    std::optional<QString> waylandDisplay;
   } cases[] = {
-      {"DISPLAY unset", std::nullopt},
-      {"DISPLAY empty", ""},
-      {"no server", DisplayWithNoServer()},
-      {"a server that refuses the program", refusingDisplay},
+      {"DISPLAY unset", std::nullopt, std::nullopt},
+      {"DISPLAY empty", "", std::nullopt},
+      {"no server", DisplayWithNoServer(), std::nullopt},
+      {"a server that refuses the program", refusingDisplay, std::nullopt},
+      {"only a Wayland socket that the toolkit cannot talk to", std::nullopt, "wayland-silent"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -88,6 +127,7 @@ TEST(EndToEnd, WithoutADisplayItCanOpenSaysSoAndEndsWithStatusOne)
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("XDG_SESSION_TYPE");
     if (!c.display) environment.remove("DISPLAY");
+    if (c.waylandDisplay) environment.insert("WAYLAND_DISPLAY", *c.waylandDisplay);
     environment.insert("XAUTHORITY", home.path() + "/no-cookies");
     program.Start();
     ASSERT_TRUE(program.WaitForExit(30000));
