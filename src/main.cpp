@@ -27,7 +27,8 @@ int main(int argc, char** argv)
 {
   // Without a display it can open the toolkit would abort with advice to reinstall: say
   // what is missing.
-  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv), SystemDisplayServers())) {
+  std::optional<SystemDisplayServers> displayServers(std::in_place);
+  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv), *displayServers)) {
     std::cerr << GraphicalDisplay::MissingMessage() << '\n';
     return 1;
   }
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
   std::optional<DisplayFailureGuard> displayFailure(std::in_place);
   QApplication application(argc, argv);
   displayFailure.reset();
+  // The toolkit has its own connection now.
+  displayServers.reset();
   QApplication::setApplicationName("Cubenor");
   QApplication::setApplicationVersion("2.0.3");
   // The program's picture on every window (title bars, sub-windows, the task bar), and the

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,12 +57,15 @@ int main(int argc, char** argv)
   // InitGoogleTest takes its own flags out of argv: ask it whether only a list is wanted.
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv), SystemDisplayServers())) {
+  std::optional<SystemDisplayServers> displayServers(std::in_place);
+  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv), *displayServers)) {
     testing::UnitTest::GetInstance()->listeners().Append(new NoDisplayListener(DisplayRequired()));
     return RUN_ALL_TESTS();
   }
   ConfigureGLSurfaceDefaults();
   QApplication app(argc, argv);
+  // Kept open until the application had connected: see SystemDisplayServers.
+  displayServers.reset();
   const int result = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)
   // Look for leaks now, while the OpenGL driver is still loaded: the application's

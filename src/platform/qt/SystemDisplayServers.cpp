@@ -7,14 +7,23 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+SystemDisplayServers::SystemDisplayServers() = default;
+SystemDisplayServers::~SystemDisplayServers() = default;
+
+void SystemDisplayServers::Disconnect::operator()(xcb_connection_t* connection) const
+{
+  xcb_disconnect(connection);
+}
+
 bool SystemDisplayServers::XServerAccepts(const std::string& display) const
 {
   // The connection fails for a bad name, no server, and a server that refuses this client
-  // (no authority): every case in which the toolkit would abort.
-  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-  const bool accepted = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return accepted;
+  // (no authority): every case in which the toolkit would abort. A failed connection is
+  // still an object to give back.
+  std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(display.c_str(), nullptr));
+  if (xcb_connection_has_error(connection.get()) != 0) return false;
+  accepted_ = std::move(connection);
+  return true;
 }
 
 bool SystemDisplayServers::WaylandServerAccepts(const std::string& name) const
