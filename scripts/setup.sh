@@ -9,6 +9,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libqt6opengl6-dev
+  # The program asks the X server whether it can be reached before the toolkit tries.
+  libxcb1-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   # The toolkit's own texts in French (standard buttons, field menus), and a font.
   qt6-translations-l10n fonts-dejavu-core
@@ -20,8 +22,6 @@ if [[ ${1:-} == --tests ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool xclip openbox locales
-    # The end-to-end tests ask the X server itself about windows (xcb).
-    libxcb1-dev
   )
 fi
 packages+=("$@")

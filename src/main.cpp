@@ -11,9 +11,11 @@
 #include "dialogs/ApplicationPicture.h"
 #include "platform/GraphicalDisplay.h"
 #include "platform/MessageSink.h"
+#include "platform/qt/DisplayFailureGuard.h"
 #include "platform/qt/GLSurfaceSetup.h"
 #include "platform/qt/QtMessageSink.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/SystemDisplayServers.h"
 #include "platform/qt/ToolkitTranslations.h"
 #include "sheet/NumberDisplay.h"
 
@@ -23,13 +25,19 @@
 
 int main(int argc, char** argv)
 {
-  // Without a display the toolkit would abort with advice to reinstall: say what is missing.
-  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv))) {
+  // Without a display it can open the toolkit would abort with advice to reinstall: say
+  // what is missing.
+  std::optional<SystemDisplayServers> displayServers(std::in_place);
+  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv), *displayServers)) {
     std::cerr << GraphicalDisplay::MissingMessage() << '\n';
     return 1;
   }
   ConfigureGLSurfaceDefaults();
+  std::optional<DisplayFailureGuard> displayFailure(std::in_place);
   QApplication application(argc, argv);
+  displayFailure.reset();
+  // The toolkit has its own connection now.
+  displayServers.reset();
   QApplication::setApplicationName("Cubenor");
   QApplication::setApplicationVersion("2.0.3");
   // The program's picture on every window (title bars, sub-windows, the task bar), and the

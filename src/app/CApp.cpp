@@ -134,7 +134,8 @@ void CApp::Event_OpenDocument(const std::optional<std::string>& path)
   }
   Fenetre1* window = Fenetre1::Create(context_);
   CTableau& sheet = window->Tableau();
-  if (sheet.ReadTableau(in, CellFactory::AllCells())) {
+  const bool whole = sheet.ReadTableau(in, CellFactory::AllCells());
+  if (whole) {
     window->myFolderItem = *path;
     window->setWindowTitle(file.fileName());
   } else {
@@ -145,6 +146,9 @@ void CApp::Event_OpenDocument(const std::optional<std::string>& path)
   }
   window->SelCellule(sheet.xCell, sheet.yCell);
   window->FollowSheet();
+  // The cells recovered from a damaged file are in no file yet: they can be saved, and
+  // closing asks before throwing them away.
+  if (!whole) sheet.Modif = true;
 }
 
 void CApp::Event_EnableMenuItems(MenuItemStates& items)

@@ -24,12 +24,13 @@ std::optional<std::string> PlatformArgument(const std::vector<std::string>& argu
   return name;
 }
 
-bool CandidateCanStart(std::string_view candidate, const Settings& settings)
+bool CandidateCanStart(std::string_view candidate, const Settings& settings, const DisplayServers& servers)
 {
   // "vnc:size=800x600": options follow the name after a colon.
   const std::string_view name = candidate.substr(0, candidate.find(':'));
-  if (name == "xcb") return !settings.display.empty();
-  if (name.starts_with("wayland")) return !settings.waylandDisplay.empty();
+  if (name == "xcb") return !settings.display.empty() && servers.XServerAccepts(settings.display);
+  if (name.starts_with("wayland"))
+    return !settings.waylandDisplay.empty() && servers.WaylandServerAccepts(settings.waylandDisplay);
   return !name.empty();
 }
 
@@ -46,7 +47,7 @@ Settings FromProcess(int argc, const char* const* argv)
   return settings;
 }
 
-bool CanStart(const Settings& settings)
+bool CanStart(const Settings& settings, const DisplayServers& servers)
 {
   std::string asked = PlatformArgument(settings.arguments).value_or(settings.platformVariable);
   if (asked.empty()) asked = "xcb;wayland";
@@ -54,7 +55,7 @@ bool CanStart(const Settings& settings)
   std::string_view rest = asked;
   while (true) {
     const std::size_t end = rest.find(';');
-    if (CandidateCanStart(rest.substr(0, end), settings)) return true;
+    if (CandidateCanStart(rest.substr(0, end), settings, servers)) return true;
     if (end == std::string_view::npos) return false;
     rest.remove_prefix(end + 1);
   }
@@ -62,8 +63,9 @@ bool CanStart(const Settings& settings)
 
 std::string_view MissingMessage()
 {
-  return "Cubenor : aucun affichage graphique n'a été trouvé. Indiquez l'écran à utiliser dans "
-         "la variable d'environnement DISPLAY (par exemple DISPLAY=:0).";
+  return "Cubenor : impossible d'ouvrir un affichage graphique. Indiquez l'écran à utiliser dans "
+         "la variable d'environnement DISPLAY (par exemple DISPLAY=:0) et vérifiez qu'il accepte "
+         "ce programme.";
 }
 
 } // namespace GraphicalDisplay

@@ -4,6 +4,7 @@
 #include "texts/mMenu.h"
 #include "platform/FileChooser.h"
 #include "platform/SaveChangesQuestion.h"
+#include "platform/qt/SubWindowInFront.h"
 #include "sheet/CTableau.h"
 #include "sheet/TextChecks.h"
 #include "sheetwindow/AtomicFileSave.h"
@@ -66,6 +67,9 @@ bool Fenetre1::Event_CancelClose(bool)
 {
   StoreFrame();
   if (!sheet_->Modif) return false;
+  // The question names no document: it must stand over the one it asks about, also at quit,
+  // when the windows are asked in turn whichever is in front.
+  if (QMdiSubWindow* sub = SubWindow()) ShowSubWindowInFront(*sub);
   const std::string answer = context_.services.saveQuestion.Ask();
   if (answer == SaveChangesQuestion::kNoSave) return false;
   // The window closes only once its changes are in a file: a cancelled save dialog or a

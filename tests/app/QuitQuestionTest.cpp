@@ -2,7 +2,9 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 
+#include "AppTestSupport.h"
 #include "app/CApp.h"
 #include "doubles/ScriptedPlatform.h"
 #include "sheet/CTableau.h"
@@ -45,4 +47,45 @@ TEST(QuitQuestion, AsksEachModifiedDocumentAndStopsAtTheFirstThatStaysOpen)
     }
     EXPECT_EQ(open, c.stayOpen);
   }
+}
+
+// The question names no document: each one stands over the document it asks about. At quit
+// the documents are asked in turn whichever is in front, so each is first shown (out of the
+// minimised row, the frame out of the task bar), raised and made active; so is a document
+// closed while another is in front.
+TEST(QuitQuestion, EachQuestionStandsOverItsOwnDocument)
+{
+  QTemporaryDir home;
+  AppFixture test(home.path().toStdString());
+  QMdiArea* area = test.app.DocumentArea();
+  test.app.Event_NewDocument();
+  test.app.Event_NewDocument();
+  const QList<QMdiSubWindow*> documents = area->subWindowList();
+  ASSERT_EQ(documents.size(), 2);
+  for (QMdiSubWindow* sub : documents) static_cast<Fenetre1*>(sub->widget())->Tableau().Modif = true;
+  // At each question: the active document, and whether it is shown on top.
+  using Front = std::pair<QMdiSubWindow*, bool>;
+  std::vector<Front> fronts;
+  test.platform.saveQuestion.whenAsked = [&fronts, area, frame = test.app.Frame()] {
+    QMdiSubWindow* active = area->activeSubWindow();
+    const bool shown = active != nullptr && !active->isMinimized() && !frame->isMinimized() &&
+                       area->subWindowList(QMdiArea::StackingOrder).constLast() == active;
+    fronts.emplace_back(active, shown);
+  };
+
+  // The first document minimised, the second in front, the frame in the task bar.
+  documents[0]->showMinimized();
+  area->setActiveSubWindow(documents[1]);
+  test.app.Frame()->showMinimized();
+  test.platform.saveQuestion.answers = {"NoSave", "Cancel"};
+  EXPECT_FALSE(test.app.Quit());
+  EXPECT_EQ(fronts, (std::vector<Front>{{documents[0], true}, {documents[1], true}}));
+
+  // A new document in front; the one behind it closed.
+  fronts.clear();
+  test.app.Event_NewDocument();
+  ASSERT_NE(area->activeSubWindow(), documents[1]);
+  test.platform.saveQuestion.answers = {"NoSave"};
+  EXPECT_TRUE(documents[1]->close());
+  EXPECT_EQ(fronts, (std::vector<Front>{{documents[1], true}}));
 }

@@ -3,6 +3,7 @@
 std::string ScriptedSaveChangesQuestion::Ask()
 {
   ++asked;
+  if (whenAsked) whenAsked();
   if (answers.empty()) return kCancel;
   std::string answer = std::move(answers.front());
   answers.pop_front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "platform/SaveChangesQuestion.h"
@@ -14,4 +15,6 @@ public:
 
   std::deque<std::string> answers;
   int asked = 0;
+  // Called as each question is asked, before it is answered: what stands in front then.
+  std::function<void()> whenAsked;
 };

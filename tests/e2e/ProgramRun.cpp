@@ -6,19 +6,17 @@
 
 ProgramRun::ProgramRun(const QString& display, const QString& home)
 {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("DISPLAY", display);
-  environment.insert("QT_QPA_PLATFORM", "xcb");
-  environment.insert("HOME", home);
-  environment.insert("XDG_CONFIG_HOME", home + "/.config");
+  environment_.insert("DISPLAY", display);
+  environment_.insert("QT_QPA_PLATFORM", "xcb");
+  environment_.insert("HOME", home);
+  environment_.insert("XDG_CONFIG_HOME", home + "/.config");
   const QString runtime = home + "/.runtime";
   QDir().mkpath(runtime);
   QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  environment.insert("XDG_RUNTIME_DIR", runtime);
-  environment.insert("LANG", "fr_FR.UTF-8");
-  environment.insert("LC_ALL", "fr_FR.UTF-8");
-  environment.remove("WAYLAND_DISPLAY");
-  process_.setProcessEnvironment(environment);
+  environment_.insert("XDG_RUNTIME_DIR", runtime);
+  environment_.insert("LANG", "fr_FR.UTF-8");
+  environment_.insert("LC_ALL", "fr_FR.UTF-8");
+  environment_.remove("WAYLAND_DISPLAY");
   process_.setWorkingDirectory(home);
   process_.setStandardOutputFile(QProcess::nullDevice());
 }
@@ -30,6 +28,7 @@ ProgramRun::~ProgramRun()
 
 void ProgramRun::Start(const QStringList& arguments)
 {
+  process_.setProcessEnvironment(environment_);
   process_.start(CUBENOR_PROGRAM, arguments);
   process_.waitForStarted(10000);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@ public:
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
 
+  // What the program is started with; change it before Start.
+  QProcessEnvironment& Environment() { return environment_; }
   void Start(const QStringList& arguments = {});
   bool Running() const { return process_.state() != QProcess::NotRunning; }
   // Waits for the program to end; false when it is still running after timeoutMs.
@@ -26,6 +29,7 @@ public:
   void Kill();
 
 private:
+  QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
   QProcess process_;
   QString errors_;
 };

@@ -3,18 +3,20 @@
 // CTest lists the cases with --gtest_list_tests; that must not need a display,
 // so the application object is made only when the tests really run.
 //
-// Tests asked to run on a platform that cannot start here (xcb with no DISPLAY, in a plain
+// Tests asked to run on a platform that cannot start here (xcb with no X server, in a plain
 // build's ctest) make no application, which would abort: every test is skipped with the
 // reason instead. The test command, which starts its own X server, sets
 // CUBENOR_REQUIRE_DISPLAY=1, and there the missing display is a failure.
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/GraphicalDisplay.h"
 #include "platform/qt/GLSurfaceSetup.h"
+#include "platform/qt/SystemDisplayServers.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -55,12 +57,15 @@ int main(int argc, char** argv)
   // InitGoogleTest takes its own flags out of argv: ask it whether only a list is wanted.
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv))) {
+  std::optional<SystemDisplayServers> displayServers(std::in_place);
+  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv), *displayServers)) {
     testing::UnitTest::GetInstance()->listeners().Append(new NoDisplayListener(DisplayRequired()));
     return RUN_ALL_TESTS();
   }
   ConfigureGLSurfaceDefaults();
   QApplication app(argc, argv);
+  // Kept open until the application had connected: see SystemDisplayServers.
+  displayServers.reset();
   const int result = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)
   // Look for leaks now, while the OpenGL driver is still loaded: the application's
