@@ -92,6 +92,23 @@ private:
   bool offered_ = false;
 };
 
+// Copy takes the X clipboard at the time of the program's last X event, which the server
+// refuses when it is older than xclip's offer. A person's click on the menu brings a newer
+// one; here a change of the frame's title does, its property event carrying the server's
+// time.
+bool CopyTakesTheClipboard(Fenetre1& window, QWidget& frame)
+{
+  QElapsedTimer waited;
+  waited.start();
+  for (int i = 0; waited.elapsed() < kTimeoutMs; ++i) {
+    frame.setWindowTitle(QString("Cubenor %1").arg(i));
+    QTest::qWait(20);
+    window.CopieCellule();
+    if (QGuiApplication::clipboard()->ownsClipboard()) return true;
+  }
+  return false;
+}
+
 // A sheet window whose clipboard is the X server's.
 class SystemClipboard : public testing::Test
 {
@@ -186,7 +203,7 @@ TEST_F(SystemClipboard, LinesPastedIntoThePaletteCopyAndPasteBackWhole)
   }
   EXPECT_EQ(point->GetText(0), "1 2 3");
 
-  window->CopieCellule();
+  ASSERT_TRUE(CopyTakesTheClipboard(*window, test.frame));
   EXPECT_EQ(RunXclipToEnd({"-selection", "clipboard", "-o"}), "10\r1 2 3\r0\r0\r7\r");
   sheet.xCell = 2;
   window->ColleCellule();
