@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "dialogs/Utf8ByteLimitValidator.h"
+#include "dialogs/OneLineValidator.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ QWidget* PaletteItemDelegate::createEditor(QWidget* parent, const QStyleOptionVi
 {
   auto* editor = new QLineEdit(parent);
   editor->setFrame(false);
-  editor->setValidator(new Utf8ByteLimitValidator(kMaxTextBytes, editor));
+  editor->setValidator(new OneLineValidator(kMaxTextBytes, editor));
   editor_ = editor;
   index_ = index;
   return editor;

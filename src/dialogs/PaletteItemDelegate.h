@@ -7,8 +7,9 @@
 
 class QLineEdit;
 
-// The editor of the palette's list: a line edit that takes at most what a document can
-// store of a text, and that hands every key to the palette before anything else sees it.
+// The editor of the palette's list: a line edit that keeps its text on one line, as the
+// entry field does, takes at most what a document can store of a text, and hands every
+// key to the palette before anything else sees it.
 // The toolkit would take Tab and Shift+Tab for focus moves and Return for closing the
 // editor; the palette decides where they send the editor instead.
 class PaletteItemDelegate : public QStyledItemDelegate

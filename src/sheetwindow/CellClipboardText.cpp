@@ -6,28 +6,17 @@
 #include "shapes/CellFactory.h"
 #include "sheet/CCellule.h"
 #include "sheet/DocumentWriter.h"
+#include "sheet/LineBreaks.h"
 
 namespace {
 
 constexpr char kCR = '\r';
-constexpr char kLF = '\n';
-constexpr std::string_view kLineEnds = "\r\n";
 // The type code is read from this many leading characters.
 constexpr std::size_t kCodeLength = 2;
 
 bool IsDigit(char c)
 {
   return c >= '0' && c <= '9';
-}
-
-// The position after the line end at pos (CR LF, CR or LF); pos itself when none is there.
-std::size_t SkipLineEnd(std::string_view text, std::size_t pos)
-{
-  if (pos >= text.size()) return pos;
-  if (text[pos] == kLF) return pos + 1;
-  if (text[pos] != kCR) return pos;
-  ++pos;
-  return pos < text.size() && text[pos] == kLF ? pos + 1 : pos;
 }
 
 struct CodeLine
@@ -51,8 +40,9 @@ CodeLine ReadCodeLine(std::string_view text)
     code = code * 10 + (field[pos] - '0');
   if (pos == digitsStart) return {};
   if (pos < field.size() && field[pos] == '.') ++pos;
-  if (pos >= text.size() || (text[pos] != kCR && text[pos] != kLF)) return {};
-  return {negative ? -code : code, SkipLineEnd(text, pos)};
+  const std::size_t bodyStart = LineBreaks::After(text, pos);
+  if (bodyStart == pos) return {};
+  return {negative ? -code : code, bodyStart};
 }
 
 // The text as the sheet keeps it: cut to what a document stores.
@@ -67,15 +57,17 @@ namespace CellClipboardText {
 
 std::string Encode(const CCellule& cell)
 {
+  // A line break in a formula or parameter text would start a line of its own and shift
+  // every later text; the label runs to the end of the text, so it is written as it is.
   switch (cell.GetType()) {
   case TypeCellule::Texte:
     return "01\r" + cell.GetNom();
   case TypeCellule::Nombre:
-    return "02\r" + cell.GetText(0) + kCR;
+    return "02\r" + LineBreaks::ToSpaces(cell.GetText(0)) + kCR;
   default: {
     std::string text = std::to_string(cell.GetType()) + kCR;
     for (std::int32_t i = 0; i < cell.NbVal; ++i)
-      text += cell.GetText(i) + kCR;
+      text += LineBreaks::ToSpaces(cell.GetText(i)) + kCR;
     return text;
   }
   }
@@ -94,9 +86,9 @@ std::shared_ptr<CCellule> Decode(std::string_view text)
   // A value runs to the next line end or to the end of the text; once the text is used
   // up, the remaining parameters keep their defaults.
   for (std::int32_t i = 0; i < cell->NbVal && pos < text.size(); ++i) {
-    const std::size_t end = std::min(text.find_first_of(kLineEnds, pos), text.size());
+    const std::size_t end = std::min(text.find_first_of(LineBreaks::kStarts, pos), text.size());
     cell->SetTEXT(Stored(text.substr(pos, end - pos)), i);
-    pos = SkipLineEnd(text, end);
+    pos = LineBreaks::After(text, end);
   }
   return cell;
 }

@@ -11,7 +11,9 @@ class CCellule;
 //   text cell    "01", line end, the label; nothing follows the label;
 //   number cell  "02", line end, the entry (number or formula), line end;
 //   shape        its type code in decimal, line end, then each parameter text and a line end.
-// Only texts travel: values, a shape's name, colours and flags stay behind.
+// Only texts travel: values, a shape's name, colours and flags stay behind. A line break in
+// a formula or parameter text (from a document made elsewhere) is written as a space, so
+// that each text keeps its one line.
 namespace CellClipboardText {
 
 std::string Encode(const CCellule& cell);

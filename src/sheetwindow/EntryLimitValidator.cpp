@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dialogs/OneLineValidator.h"
+
 namespace {
 
 // UTF-16 units of the character that ends just before end: a surrogate pair is one.
@@ -38,6 +40,8 @@ qsizetype EntryLimitValidator::Characters(const QString& text)
 
 QValidator::State EntryLimitValidator::validate(QString& input, int& pos) const
 {
+  // Line breaks first: CR LF counts as the one character it becomes.
+  OneLineValidator::JoinLines(input, pos);
   qsizetype excess = Characters(input) - std::max(kMaxCharacters, wholeCharacters_);
   if (excess > 0) {
     // What was just typed or pasted ends at the cursor: its tail goes first.

@@ -5,10 +5,11 @@
 #include "dialogs/Utf8ByteLimitValidator.h"
 
 
-// The entry field's limits on typing: at most 100 characters and at most 255 bytes of UTF-8
-// (what a document stores of a text). Only what is typed or pasted into the field is cut, as
-// the toolkit's length limit would; a longer text given to the field whole (a formula read
-// from a document) stays whole, and typing never makes the text longer than that one.
+// The entry field's limits on typing: one line (a line break becomes a space, see
+// OneLineValidator), at most 100 characters and at most 255 bytes of UTF-8 (what a document
+// stores of a text). Only what is typed or pasted into the field is cut, as the toolkit's
+// length limit would; a longer text given to the field whole (a formula read from a
+// document) stays whole, and typing never makes the text longer than that one.
 class EntryLimitValidator : public QValidator
 {
   Q_OBJECT

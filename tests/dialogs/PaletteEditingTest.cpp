@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -110,6 +111,42 @@ TEST_F(PaletteEditing, TheEditorTakesWhatADocumentCanStore)
   QTest::keyClicks(&accented, "c");
   QTest::keyClick(&accented, Qt::Key_Enter);
   EXPECT_EQ(box->Text[1], "c" + std::string(254, 'b'));
+}
+
+// The editor is one line, as the entry field is: a line break pasted into it (CR, LF or
+// CR LF, from another program) becomes one space, as the field shows it, and the cursor
+// stays after what was pasted. A parameter text with a line break of its own would take
+// two lines of the cell clipboard and shift every parameter after it.
+TEST_F(PaletteEditing, PastedLineBreaksBecomeSpaces)
+{
+  struct Case
+  {
+    const char* name;
+    const char* pasted;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"CR", "1\r2\r3", "a1 2 3xb"},
+      {"LF", "1\n2\n3", "a1 2 3xb"},
+      {"CR LF", "1\r\n2\r\n3", "a1 2 3xb"},
+      {"mixed", "1\r2\n3", "a1 2 3xb"},
+      {"LF then CR is two", "1\n\r2", "a1  2xb"},
+      {"at both ends", "\r\n=B1\r", "a =B1 xb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    palette->GetCell(box, sheet);
+    QLineEdit& editor = EditRow(1);
+    editor.setText("ab");
+    editor.setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(&editor, "x");
+    QTest::keyClick(&editor, Qt::Key_Return);
+
+    EXPECT_EQ(box->Text[0], c.stored);
+    EXPECT_EQ(ListText(*palette, 1, 1), c.stored);
+  }
 }
 
 // Return, Enter and Tab store the text and move the editor to the next parameter, past a

@@ -56,6 +56,11 @@ TEST(CellClipboardText, EncodesEachKindOfCellWithCarriageReturns)
       {MakeCell(TypeCellule::Point, "name", {{0, "1,5"}, {3, ""}}), "10\r1,5\r0\r0\r\r"},
       {MakeCell(TypeCellule::Cube, "", {}), "30\r0\r0\r0\r0\r0\r0\r10\r7\r4\r"},
       {MakeCell(TypeCellule::Cylindre, "", {{8, "=B2"}}), "40\r0\r0\r0\r0\r0\r0\r10\r5\r=B2\r"},
+      // A line break of a document made elsewhere: a space in a formula or parameter text,
+      // which has one line; kept in a label, which runs to the end.
+      {MakeCell(TypeCellule::Texte, "a\rb\r\nc\n", {}), "01\ra\rb\r\nc\n"},
+      {MakeCell(TypeCellule::Nombre, "", {{0, "=1\r\n+2\n"}}), "02\r=1 +2 \r"},
+      {MakeCell(TypeCellule::Point, "", {{0, "1\r2"}, {1, "\n\r"}, {2, "3\r\n4"}}), "10\r1 2\r  \r3 4\r3\r"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CellClipboardText::Encode(*c.cell), c.expected);

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "WindowTestContext.h"
 #include "dialogs/caracteristics.h"
@@ -46,6 +52,15 @@ protected:
   const std::shared_ptr<CCellule>& At(std::int64_t column, std::int64_t row) const
   {
     return sheet.Data.At(row, column);
+  }
+  std::vector<std::string> TextsAt(std::int64_t column, std::int64_t row) const
+  {
+    std::vector<std::string> texts;
+    if (const std::shared_ptr<CCellule>& cell = At(column, row)) {
+      for (std::int32_t i = 0; i < cell->NbVal; ++i)
+        texts.push_back(cell->GetText(i));
+    }
+    return texts;
   }
   int Beeps() const { return test.platform.beeper.beeps; }
   caracteristics* Palette() const { return test.palettes.Existing(); }
@@ -215,4 +230,68 @@ TEST_F(SheetWindowClipboard, CurrentCellOutsideTheGridIsLeftAlone)
   int cells = 0;
   sheet.Data.ForEachCell([&](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>&) { ++cells; });
   EXPECT_EQ(cells, 0);
+}
+
+// A line break pasted into a parameter in the palette (CR, LF or CR LF, from another
+// program) is a space there: the copied point has one line per parameter and pastes back
+// whole, its radius included.
+TEST_F(SheetWindowClipboard, ALineBreakPastedInThePaletteCopiesAndPastesBackWhole)
+{
+  for (const std::string lineBreak : {"\r", "\n", "\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(lineBreak));
+    const std::shared_ptr<CCellule> point = CellFactory::CreateCell(TypeCellule::Point);
+    point->SetTEXT("5", 3);
+    sheet.Data.Store(1, 1, point);
+    Select(1, 1);
+    window->SelCellule(1, 1);
+    QTableWidget& list = *Palette()->ListeCaract();
+    list.setCurrentCell(1, 1);
+    list.editItem(list.item(1, 1)); // Xg
+    QLineEdit* editor = Palette()->Editor();
+    ASSERT_NE(editor, nullptr);
+    QGuiApplication::clipboard()->setText(QString::fromStdString("1" + lineBreak + "2" + lineBreak + "3"));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    EXPECT_FALSE(Run("CellulesCopier"));
+    EXPECT_EQ(clipboard.text, "10\r1 2 3\r0\r0\r5\r");
+    Select(2, 1);
+    EXPECT_FALSE(Run("CellulesColler"));
+    EXPECT_EQ(TextsAt(2, 1), (std::vector<std::string>{"1 2 3", "0", "0", "5"}));
+  }
+}
+
+// A document made elsewhere may hold line breaks in its texts. Copy writes each break of a
+// formula or parameter text as a space, so that the cell pastes back with every text; a
+// label runs to the end of the copied text and keeps its breaks.
+TEST_F(SheetWindowClipboard, LineBreaksReadFromADocumentCopyAndPasteBackWhole)
+{
+  CTableau elsewhere;
+  elsewhere.InitTableau(CTableau::kNewSheetRows, CTableau::kNewSheetColumns, CTableau::kNewSheetRowHeight,
+                        CTableau::kNewSheetColumnWidth);
+  const std::shared_ptr<CCellule> point = CellFactory::CreateCell(TypeCellule::Point);
+  point->Text = {"1\r2", "3\n4", "5\r\n6", "7"};
+  elsewhere.Data.Store(1, 1, point);
+  const std::shared_ptr<CCellule> number = CellFactory::CreateCell(TypeCellule::Nombre);
+  number->Text = {"=1\r+2"};
+  elsewhere.Data.Store(2, 1, number);
+  const std::shared_ptr<CCellule> label = CellFactory::CreateCell(TypeCellule::Texte);
+  label->SetNom("a\rb\r\n");
+  elsewhere.Data.Store(3, 1, label);
+  std::stringstream document;
+  ASSERT_TRUE(elsewhere.SaveTableau(document));
+  ASSERT_TRUE(sheet.ReadTableau(document, CellFactory::AllCells()));
+  ASSERT_EQ(TextsAt(1, 1), (std::vector<std::string>{"1\r2", "3\n4", "5\r\n6", "7"}));
+
+  for (std::int64_t row = 1; row <= 3; ++row) {
+    Select(1, row);
+    EXPECT_FALSE(Run("CellulesCopier"));
+    Select(2, row);
+    EXPECT_FALSE(Run("CellulesColler"));
+  }
+  EXPECT_EQ(TextsAt(2, 1), (std::vector<std::string>{"1 2", "3 4", "5 6", "7"}));
+  EXPECT_EQ(TextsAt(2, 2), std::vector<std::string>{"=1 +2"});
+  ASSERT_NE(At(2, 3), nullptr);
+  EXPECT_EQ(At(2, 3)->GetNom(), "a\rb\r\n");
 }

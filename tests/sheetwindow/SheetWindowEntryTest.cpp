@@ -253,3 +253,21 @@ TEST_F(SheetWindowEntry, TypingStopsAtTheEntryLimits)
   Press(Qt::Key_Return);
   EXPECT_EQ(At(5, 5)->GetText(0), longFormula.substr(0, 149) + "3");
 }
+
+// The entry field is one line: a pasted line break becomes a space, as the field shows it,
+// CR LF counting as the one character it becomes; what commits is what the field shows.
+TEST_F(SheetWindowEntry, PastedLineBreaksBecomeSpaces)
+{
+  Select(1, 1);
+  window->Saisie()->setText("=");
+  QApplication::clipboard()->setText(QString(50, '1') + "\r\n" + QString(48, '2'));
+  window->Saisie()->paste();
+  EXPECT_EQ(Entry().toStdString(), "=" + std::string(50, '1') + " " + std::string(48, '2'));
+
+  window->Saisie()->selectAll();
+  QApplication::clipboard()->setText("1\r2\n3");
+  window->Saisie()->paste();
+  Press(Qt::Key_Return);
+  ASSERT_NE(At(1, 1), nullptr);
+  EXPECT_EQ(At(1, 1)->GetText(0), "1 2 3");
+}

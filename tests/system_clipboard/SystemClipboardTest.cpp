@@ -6,9 +6,11 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +19,7 @@
 
 #include "TestOutput.h"
 #include "WindowTestContext.h"
+#include "dialogs/caracteristics.h"
 #include "doubles/RecordingMessageSink.h"
 #include "platform/qt/QtClipboardText.h"
 #include "shapes/CellFactory.h"
@@ -65,27 +68,77 @@ bool ClipboardHolds(const QString& text)
   return true;
 }
 
-} // namespace
-
-TEST(SystemClipboard, CopyGoesToOtherProgramsAndTheirTextPastes)
+// Another program offers text on the clipboard while this runs.
+class XclipOffer
 {
-  if (QStandardPaths::findExecutable("xclip").isEmpty()) {
-    const char* reason = "xclip is not installed: it plays the other program on the X clipboard";
-    if (Required()) FAIL() << reason << " (CUBENOR_REQUIRE_DISPLAY is set)";
-    GTEST_SKIP() << reason;
+public:
+  explicit XclipOffer(const QByteArray& text)
+  {
+    supplier_.start("xclip", {"-quiet", "-selection", "clipboard", "-i"});
+    if (!supplier_.waitForStarted(kTimeoutMs)) return;
+    supplier_.write(text);
+    supplier_.closeWriteChannel();
+    offered_ = ClipboardHolds(QString::fromUtf8(text));
   }
-  ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+  ~XclipOffer()
+  {
+    supplier_.kill();
+    supplier_.waitForFinished();
+  }
+  bool Offered() const { return offered_; }
+
+private:
+  QProcess supplier_;
+  bool offered_ = false;
+};
+
+// Copy takes the X clipboard at the time of the program's last X event, which the server
+// refuses when it is older than xclip's offer. A person's click on the menu brings a newer
+// one; here a change of the frame's title does, its property event carrying the server's
+// time.
+bool CopyTakesTheClipboard(Fenetre1& window, QWidget& frame)
+{
+  QElapsedTimer waited;
+  waited.start();
+  for (int i = 0; waited.elapsed() < kTimeoutMs; ++i) {
+    frame.setWindowTitle(QString("Cubenor %1").arg(i));
+    QTest::qWait(20);
+    window.CopieCellule();
+    if (QGuiApplication::clipboard()->ownsClipboard()) return true;
+  }
+  return false;
+}
+
+// A sheet window whose clipboard is the X server's.
+class SystemClipboard : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    if (QStandardPaths::findExecutable("xclip").isEmpty()) {
+      const char* reason = "xclip is not installed: it plays the other program on the X clipboard";
+      if (Required()) FAIL() << reason << " (CUBENOR_REQUIRE_DISPLAY is set)";
+      GTEST_SKIP() << reason;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ScriptedPlatform& scripted = test.platform;
+    const PlatformServices services{scripted.saveQuestion, scripted.files, systemClipboard, scripted.beeper,
+                                    scripted.preferences};
+    window = Fenetre1::Create({services, test.area, &test.palettes});
+  }
 
   RecordingMessageSink messages;
-  ScopedMessageSink installed(messages);
+  ScopedMessageSink installed{messages};
   WindowTestContext test;
   QtClipboardText systemClipboard;
-  ScriptedPlatform& scripted = test.platform;
-  const PlatformServices services{scripted.saveQuestion, scripted.files, systemClipboard, scripted.beeper,
-                                  scripted.preferences};
-  Fenetre1* window = Fenetre1::Create({services, test.area, &test.palettes});
-  CTableau& sheet = window->Tableau();
+  Fenetre1* window = nullptr;
+};
 
+} // namespace
+
+TEST_F(SystemClipboard, CopyGoesToOtherProgramsAndTheirTextPastes)
+{
+  CTableau& sheet = window->Tableau();
   const std::shared_ptr<CCellule> box = CellFactory::CreateCell(TypeCellule::Cube);
   box->SetTEXT("=A1+1", 0);
   box->SetTEXT("", 1);
@@ -101,20 +154,13 @@ TEST(SystemClipboard, CopyGoesToOtherProgramsAndTheirTextPastes)
   // Back from another program, as an editor that saved it with LF line ends offers it.
   QByteArray edited = copied;
   edited.replace('\r', '\n');
-  QProcess supplier;
-  supplier.start("xclip", {"-quiet", "-selection", "clipboard", "-i"});
-  ASSERT_TRUE(supplier.waitForStarted(kTimeoutMs));
-  supplier.write(edited);
-  supplier.closeWriteChannel();
-  const bool offered = ClipboardHolds(QString::fromUtf8(edited));
-  if (offered) {
+  {
+    const XclipOffer offer(edited);
+    ASSERT_TRUE(offer.Offered()) << "xclip never offered the text";
     sheet.xCell = 2;
     sheet.yCell = 3;
     window->ColleCellule();
   }
-  supplier.kill();
-  supplier.waitForFinished();
-  ASSERT_TRUE(offered) << "xclip never offered the text";
 
   const std::shared_ptr<CCellule>& pasted = sheet.Data.At(3, 2);
   ASSERT_NE(pasted, nullptr);
@@ -127,4 +173,42 @@ TEST(SystemClipboard, CopyGoesToOtherProgramsAndTheirTextPastes)
   EXPECT_EQ(messages.messages.size(), 1u);
   EXPECT_TRUE(sheet.Modif);
   SaveTestPicture(*window, "sheet-window-after-system-paste");
+}
+
+// Lines from another program pasted into a point's Xg in the palette (CR, then LF) stay
+// one parameter: the point copies to another program as one line a parameter, and pasted
+// back it keeps its radius.
+TEST_F(SystemClipboard, LinesPastedIntoThePaletteCopyAndPasteBackWhole)
+{
+  CTableau& sheet = window->Tableau();
+  const std::shared_ptr<CCellule> point = CellFactory::CreateCell(TypeCellule::Point);
+  point->SetTEXT("7", 3);
+  sheet.Data.Store(1, 1, point);
+  sheet.xCell = 1;
+  sheet.yCell = 1;
+  window->SelCellule(1, 1);
+  caracteristics* palette = test.palettes.Existing();
+  ASSERT_NE(palette, nullptr);
+  QTableWidget& list = *palette->ListeCaract();
+  list.setCurrentCell(1, 1);
+  list.editItem(list.item(1, 1)); // Xg
+  QLineEdit* editor = palette->Editor();
+  ASSERT_NE(editor, nullptr);
+  {
+    const XclipOffer offer("1\r2\n3");
+    ASSERT_TRUE(offer.Offered()) << "xclip never offered the text";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+  }
+  EXPECT_EQ(point->GetText(0), "1 2 3");
+
+  ASSERT_TRUE(CopyTakesTheClipboard(*window, test.frame));
+  EXPECT_EQ(RunXclipToEnd({"-selection", "clipboard", "-o"}), "10\r1 2 3\r0\r0\r7\r");
+  sheet.xCell = 2;
+  window->ColleCellule();
+  const std::shared_ptr<CCellule>& pasted = sheet.Data.At(1, 2);
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->GetText(0), "1 2 3");
+  EXPECT_EQ(pasted->GetText(3), "7");
 }
