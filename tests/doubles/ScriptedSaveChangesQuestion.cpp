@@ -1,10 +1,10 @@
 #include "doubles/ScriptedSaveChangesQuestion.h"
 
-std::string ScriptedSaveChangesQuestion::Ask()
+SaveChangesAnswer ScriptedSaveChangesQuestion::Ask()
 {
   ++asked;
-  if (answers.empty()) return kCancel;
-  std::string answer = std::move(answers.front());
+  if (answers.empty()) return SaveChangesAnswer::Cancel;
+  const SaveChangesAnswer answer = answers.front();
   answers.pop_front();
   return answer;
 }
