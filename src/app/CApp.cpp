@@ -70,7 +70,7 @@ CApp::CApp(PlatformServices services)
   // Every key first offers itself as a shortcut: the items' states must be current by then,
   // since a disabled item lets its key through to the text field that has the focus.
   qApp->installEventFilter(this);
-  connect(menu_, &Menu::Chosen, this, [this](const QString& name) { Dispatch(name.toStdString()); });
+  connect(menu_, &Menu::Chosen, this, &CApp::Dispatch);
   connect(menu_, &Menu::AboutToShow, this, &CApp::RefreshMenus);
   connect(qApp, &QApplication::focusChanged, this, &CApp::RefreshMenus);
   connect(area_, &QMdiArea::subWindowActivated, this, &CApp::RefreshMenus);
@@ -85,11 +85,11 @@ CApp::~CApp()
 
 void CApp::AddMenuHandlers()
 {
-  handlers_.Add("FichierOuvrir", [this] { return _FichierOuvrir_Action(); });
-  handlers_.Add("AppleAproposdeNumerale", [this] { return _AppleAproposdeNumerale_Action(); });
-  handlers_.Add("FichierNouveau", [this] { return _FichierNouveau_Action(); });
-  handlers_.Add("FileQuit", [this] { return Quit(); });
-  for (const char* item : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+  handlers_.Add(Command::FichierOuvrir, [this] { return _FichierOuvrir_Action(); });
+  handlers_.Add(Command::AppleAproposdeNumerale, [this] { return _AppleAproposdeNumerale_Action(); });
+  handlers_.Add(Command::FichierNouveau, [this] { return _FichierNouveau_Action(); });
+  handlers_.Add(Command::FileQuit, [this] { return Quit(); });
+  for (Command item : TextFieldEditItems::kCommands)
     handlers_.Add(item, [item] { return TextFieldEditItems::Run(item); });
 }
 
@@ -153,9 +153,9 @@ void CApp::Event_OpenDocument(const std::optional<std::string>& path)
 
 void CApp::Event_EnableMenuItems(MenuItemStates& items)
 {
-  items.SetEnabled("FichierOuvrir", true);
-  items.SetEnabled("AppleAproposdeNumerale", true);
-  items.SetEnabled("FichierNouveau", true);
+  items.SetEnabled(Command::FichierOuvrir, true);
+  items.SetEnabled(Command::AppleAproposdeNumerale, true);
+  items.SetEnabled(Command::FichierNouveau, true);
 }
 
 void CApp::Event_Close()
@@ -212,15 +212,15 @@ MenuTarget* CApp::FrontTarget() const
   return nullptr;
 }
 
-void CApp::Dispatch(const std::string& itemName)
+void CApp::Dispatch(Command command)
 {
   if (MenuTarget* target = FrontTarget()) {
-    if (target->MenuCommands().Run(itemName) == true) {
+    if (target->MenuCommands().Run(command) == true) {
       RefreshMenus();
       return;
     }
   }
-  handlers_.Run(itemName);
+  handlers_.Run(command);
   // Quitting ended with the frame's windows closed: nothing is left to enable.
   if (!quitting_) RefreshMenus();
 }
@@ -237,9 +237,9 @@ bool CApp::IsMenuShortcut(const QKeyEvent& key) const
 {
   const QKeySequence pressed(key.keyCombination());
   for (const MenuTable::Entry& entry : MenuTable::Entries()) {
-    if (entry.shortcut.empty() || TextFieldEditItems::IsEditItem(entry.name)) continue;
-    const QAction* item = menu_->Item(entry.name);
-    if (item != nullptr && item->isEnabled() && item->shortcut() == pressed) return true;
+    if (entry.shortcut.empty() || !entry.command || TextFieldEditItems::IsEditItem(*entry.command)) continue;
+    const QAction* item = menu_->Item(*entry.command);
+    if (item->isEnabled() && item->shortcut() == pressed) return true;
   }
   return false;
 }

@@ -41,9 +41,9 @@ public:
   void ReadPrefs();
   void savePrefs();
 
-  // Sends a chosen item to the window in front, then to the application when that window
+  // Sends a chosen command to the window in front, then to the application when that window
   // has no handler for it or did not handle it.
-  void Dispatch(const std::string& itemName);
+  void Dispatch(Command command);
   // Sets every item's enabled state for the window now in front.
   void RefreshMenus();
   // Asks every window of the frame in turn and stops at the first that refuses; else closes

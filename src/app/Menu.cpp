@@ -33,11 +33,13 @@ Menu::Menu(QWidget* parent) : QMenuBar(parent)
       if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut.data(), entry.shortcut.size())));
       if (entry.kind == MenuTable::Kind::Quit) action->setMenuRole(QAction::QuitRole);
       if (entry.kind == MenuTable::Kind::About) action->setMenuRole(QAction::AboutRole);
-      connect(action, &QAction::triggered, this, [this, name] { emit Chosen(QString::fromStdString(name)); });
+      if (const std::optional<Command> command = entry.command)
+        connect(action, &QAction::triggered, this, [this, command] { emit Chosen(*command); });
       break;
     }
     action->setObjectName(QString::fromStdString(name));
     items_[name] = action;
+    if (entry.command) commands_[static_cast<std::size_t>(*entry.command)] = action;
   }
 }
 
@@ -47,15 +49,20 @@ QAction* Menu::Item(std::string_view name) const
   return found != items_.end() ? found->second : nullptr;
 }
 
-void Menu::SetEnabled(std::string_view itemName, bool enabled)
+QAction* Menu::Item(Command command) const
 {
-  if (QAction* action = Item(itemName)) action->setEnabled(enabled);
+  return commands_[static_cast<std::size_t>(command)];
+}
+
+void Menu::SetEnabled(Command command, bool enabled)
+{
+  Item(command)->setEnabled(enabled);
 }
 
 void Menu::DisableAllItems()
 {
   for (const MenuTable::Entry& entry : MenuTable::Entries()) {
     if (entry.kind == MenuTable::Kind::Menu || entry.kind == MenuTable::Kind::Quit) continue;
-    SetEnabled(entry.name, false);
+    Item(entry.name)->setEnabled(false);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/MenuItemStates.h"
 
@@ -16,10 +18,9 @@ QLineEdit* FocusedField()
 
 } // namespace
 
-bool IsEditItem(std::string_view itemName)
+bool IsEditItem(Command command)
 {
-  return itemName == "EditUndo" || itemName == "EditCut" || itemName == "EditCopy" || itemName == "EditPaste" ||
-         itemName == "EditClear";
+  return std::ranges::find(kCommands, command) != std::end(kCommands);
 }
 
 void Enable(MenuItemStates& items)
@@ -30,24 +31,24 @@ void Enable(MenuItemStates& items)
   // A password field gives its text to nobody.
   const bool shown = field->echoMode() == QLineEdit::Normal;
   const bool selection = field->hasSelectedText();
-  items.SetEnabled("EditUndo", editable && field->isUndoAvailable());
-  items.SetEnabled("EditCut", editable && shown && selection);
-  items.SetEnabled("EditCopy", shown && selection);
+  items.SetEnabled(Command::EditUndo, editable && field->isUndoAvailable());
+  items.SetEnabled(Command::EditCut, editable && shown && selection);
+  items.SetEnabled(Command::EditCopy, shown && selection);
   // Not asked of the clipboard: this runs before every key, and on X11 each question is a
   // round trip to whichever program owns the clipboard. Pasting nothing changes nothing.
-  items.SetEnabled("EditPaste", editable);
-  items.SetEnabled("EditClear", editable && selection);
+  items.SetEnabled(Command::EditPaste, editable);
+  items.SetEnabled(Command::EditClear, editable && selection);
 }
 
-bool Run(std::string_view itemName)
+bool Run(Command command)
 {
   QLineEdit* field = FocusedField();
-  if (field == nullptr || !IsEditItem(itemName)) return false;
-  if (itemName == "EditUndo") field->undo();
-  if (itemName == "EditCut") field->cut();
-  if (itemName == "EditCopy") field->copy();
-  if (itemName == "EditPaste") field->paste();
-  if (itemName == "EditClear") field->del();
+  if (field == nullptr || !IsEditItem(command)) return false;
+  if (command == Command::EditUndo) field->undo();
+  if (command == Command::EditCut) field->cut();
+  if (command == Command::EditCopy) field->copy();
+  if (command == Command::EditPaste) field->paste();
+  if (command == Command::EditClear) field->del();
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "platform/Command.h"
 
 class MenuItemStates;
 
@@ -9,10 +9,13 @@ class MenuItemStates;
 // clear of its text), each enabled as the field allows; otherwise they stay disabled.
 namespace TextFieldEditItems {
 
-bool IsEditItem(std::string_view itemName);
+inline constexpr Command kCommands[] = {Command::EditUndo, Command::EditCut, Command::EditCopy,
+                                        Command::EditPaste, Command::EditClear};
+
+bool IsEditItem(Command command);
 void Enable(MenuItemStates& items);
 // Runs the item on the focused text field; false when the item is not an Edit item or no
 // text field has the focus.
-bool Run(std::string_view itemName);
+bool Run(Command command);
 
 } // namespace TextFieldEditItems

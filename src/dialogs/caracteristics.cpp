@@ -92,8 +92,8 @@ void caracteristics::CreateList()
 
 void caracteristics::AddMenuHandlers()
 {
-  handlers_.Add("OptionsCalcul", [this] { return _OptionsCalcul_Action(); });
-  handlers_.Add("OptionsGraphique", [this] { return _OptionsGraphique_Action(); });
+  handlers_.Add(Command::OptionsCalcul, [this] { return _OptionsCalcul_Action(); });
+  handlers_.Add(Command::OptionsGraphique, [this] { return _OptionsGraphique_Action(); });
 }
 
 void caracteristics::Event_Open()
@@ -215,8 +215,8 @@ void caracteristics::StartEditing(int row, int column)
 void caracteristics::Event_EnableMenuItems(MenuItemStates& items)
 {
   if (!pTableau) return;
-  items.SetEnabled("OptionsGraphique", true);
-  items.SetEnabled("OptionsCalcul", true);
+  items.SetEnabled(Command::OptionsGraphique, true);
+  items.SetEnabled(Command::OptionsCalcul, true);
 }
 
 bool caracteristics::_OptionsCalcul_Action()

@@ -2,32 +2,31 @@
 
 #include <algorithm>
 
-void MenuHandlers::Add(std::string itemName, Handler handler)
+void MenuHandlers::Add(Command command, Handler handler)
 {
-  // A later registration under the same name replaces the earlier one.
-  auto same = [&](const Entry& e) { return e.name == itemName; };
-  std::erase_if(entries_, same);
-  entries_.push_back({std::move(itemName), std::move(handler)});
+  // A later registration of the same command replaces the earlier one.
+  std::erase_if(entries_, [&](const Entry& e) { return e.command == command; });
+  entries_.push_back({command, std::move(handler)});
 }
 
-bool MenuHandlers::Has(std::string_view itemName) const
+bool MenuHandlers::Has(Command command) const
 {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == itemName; });
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.command == command; });
 }
 
-std::optional<bool> MenuHandlers::Run(std::string_view itemName) const
+std::optional<bool> MenuHandlers::Run(Command command) const
 {
   for (const Entry& entry : entries_) {
     // A copy: the handler may close the window that registered it.
-    if (entry.name == itemName) return Handler(entry.handler)();
+    if (entry.command == command) return Handler(entry.handler)();
   }
   return std::nullopt;
 }
 
-std::vector<std::string> MenuHandlers::Names() const
+std::vector<Command> MenuHandlers::Commands() const
 {
-  std::vector<std::string> names;
+  std::vector<Command> commands;
   for (const Entry& entry : entries_)
-    names.push_back(entry.name);
-  return names;
+    commands.push_back(entry.command);
+  return commands;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string_view>
+#include "platform/Command.h"
 
-// The menu bar's items as the enabling handlers see them: found by name anywhere in the bar,
-// submenus included. Every name a handler uses exists in the bar.
+// The menu bar's items as the enabling handlers see them: found by their command anywhere
+// in the bar, submenus included.
 class MenuItemStates
 {
 public:
   virtual ~MenuItemStates() = default;
-  virtual void SetEnabled(std::string_view itemName, bool enabled) = 0;
+  virtual void SetEnabled(Command command, bool enabled) = 0;
 };

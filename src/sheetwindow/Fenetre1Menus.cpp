@@ -15,35 +15,36 @@
 
 void Fenetre1::AddMenuHandlers()
 {
-  handlers_.Add("FichierEnregistrer", [this] { return _FichierEnregistrer_Action(); });
-  handlers_.Add("FichierEnregistrerSous", [this] { return _FichierEnregistrerSous_Action(); });
-  handlers_.Add("OptionsGraphique", [this] { return _OptionsGraphique_Action(); });
-  handlers_.Add("CellulesNouveauPoint", [this] { return _CellulesNouveauPoint_Action(); });
-  handlers_.Add("OptionsCalcul", [this] { return _OptionsCalcul_Action(); });
-  handlers_.Add("CellulesNouvelleLigne", [this] { return _CellulesNouvelleLigne_Action(); });
-  handlers_.Add("NouveauPlanenX", [this] { return _NouveauPlanenX_Action(); });
-  handlers_.Add("NouveauPlanenY", [this] { return _NouveauPlanenY_Action(); });
-  handlers_.Add("NouveauPlanenZ", [this] { return _NouveauPlanenZ_Action(); });
-  handlers_.Add("CellulesNouveauCube", [this] { return _CellulesNouveauCube_Action(); });
-  handlers_.Add("CellulesCopier", [this] { return _CellulesCopier_Action(); });
-  handlers_.Add("CellulesColler", [this] { return _CellulesColler_Action(); });
-  handlers_.Add("CellulesEffacer", [this] { return _CellulesEffacer_Action(); });
-  handlers_.Add("CellulesCouper", [this] { return _CellulesCouper_Action(); });
-  handlers_.Add("FichierFermer", [this] { return _FichierFermer_Action(); });
-  handlers_.Add("OptionsOptions", [this] { return _OptionsOptions_Action(); });
-  handlers_.Add("CellulesNouveauCylindre", [this] { return _CellulesNouveauCylindre_Action(); });
+  handlers_.Add(Command::FichierEnregistrer, [this] { return _FichierEnregistrer_Action(); });
+  handlers_.Add(Command::FichierEnregistrerSous, [this] { return _FichierEnregistrerSous_Action(); });
+  handlers_.Add(Command::OptionsGraphique, [this] { return _OptionsGraphique_Action(); });
+  handlers_.Add(Command::CellulesNouveauPoint, [this] { return _CellulesNouveauPoint_Action(); });
+  handlers_.Add(Command::OptionsCalcul, [this] { return _OptionsCalcul_Action(); });
+  handlers_.Add(Command::CellulesNouvelleLigne, [this] { return _CellulesNouvelleLigne_Action(); });
+  handlers_.Add(Command::NouveauPlanenX, [this] { return _NouveauPlanenX_Action(); });
+  handlers_.Add(Command::NouveauPlanenY, [this] { return _NouveauPlanenY_Action(); });
+  handlers_.Add(Command::NouveauPlanenZ, [this] { return _NouveauPlanenZ_Action(); });
+  handlers_.Add(Command::CellulesNouveauCube, [this] { return _CellulesNouveauCube_Action(); });
+  handlers_.Add(Command::CellulesCopier, [this] { return _CellulesCopier_Action(); });
+  handlers_.Add(Command::CellulesColler, [this] { return _CellulesColler_Action(); });
+  handlers_.Add(Command::CellulesEffacer, [this] { return _CellulesEffacer_Action(); });
+  handlers_.Add(Command::CellulesCouper, [this] { return _CellulesCouper_Action(); });
+  handlers_.Add(Command::FichierFermer, [this] { return _FichierFermer_Action(); });
+  handlers_.Add(Command::OptionsOptions, [this] { return _OptionsOptions_Action(); });
+  handlers_.Add(Command::CellulesNouveauCylindre, [this] { return _CellulesNouveauCylindre_Action(); });
 }
 
 void Fenetre1::Event_EnableMenuItems(MenuItemStates& items)
 {
-  items.SetEnabled("FichierEnregistrer", sheet_->Modif);
-  items.SetEnabled("FichierEnregistrerSous", sheet_->Modif);
-  for (const char* name :
-       {"FichierFermer", "CellulesNouveauPoint", "CellulesNouvelleLigne", "CellulesNouveauPlan",
-        "NouveauPlanenX", "NouveauPlanenY", "NouveauPlanenZ", "CellulesNouveauCube",
-        "CellulesNouveauCylindre", "OptionsGraphique", "OptionsCalcul", "OptionsOptions", "CellulesCouper",
-        "CellulesCopier", "CellulesColler", "CellulesEffacer"}) {
-    items.SetEnabled(name, true);
+  items.SetEnabled(Command::FichierEnregistrer, sheet_->Modif);
+  items.SetEnabled(Command::FichierEnregistrerSous, sheet_->Modif);
+  for (Command command :
+       {Command::FichierFermer, Command::CellulesNouveauPoint, Command::CellulesNouvelleLigne,
+        Command::CellulesNouveauPlan, Command::NouveauPlanenX, Command::NouveauPlanenY,
+        Command::NouveauPlanenZ, Command::CellulesNouveauCube, Command::CellulesNouveauCylindre,
+        Command::OptionsGraphique, Command::OptionsCalcul, Command::OptionsOptions, Command::CellulesCouper,
+        Command::CellulesCopier, Command::CellulesColler, Command::CellulesEffacer}) {
+    items.SetEnabled(command, true);
   }
 }
 

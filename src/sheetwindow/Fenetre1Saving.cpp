@@ -70,10 +70,10 @@ bool Fenetre1::Event_CancelClose(bool)
   // The question names no document: it must stand over the one it asks about, also at quit,
   // when the windows are asked in turn whichever is in front.
   if (QMdiSubWindow* sub = SubWindow()) ShowSubWindowInFront(*sub);
-  const std::string answer = context_.services.saveQuestion.Ask();
-  if (answer == SaveChangesQuestion::kNoSave) return false;
+  const SaveChangesAnswer answer = context_.services.saveQuestion.Ask();
+  if (answer == SaveChangesAnswer::NoSave) return false;
   // The window closes only once its changes are in a file: a cancelled save dialog or a
   // failed save keeps it open, as does "Cancel" or a question left without an answer.
-  if (answer == SaveChangesQuestion::kSave) return !Enregistre();
+  if (answer == SaveChangesAnswer::Save) return !Enregistre();
   return true;
 }

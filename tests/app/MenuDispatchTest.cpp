@@ -13,21 +13,24 @@
 
 namespace {
 
-using Names = std::set<std::string>;
+using Commands = std::set<Command>;
 
-const Names kApplicationItems = {"FichierNouveau", "FichierOuvrir", "AppleAproposdeNumerale", "FileQuit"};
+const Commands kApplicationItems = {Command::FichierNouveau, Command::FichierOuvrir,
+                                    Command::AppleAproposdeNumerale, Command::FileQuit};
 
-Names With(Names names, std::initializer_list<const char*> more)
+Commands With(Commands commands, std::initializer_list<Command> more)
 {
-  for (const char* name : more) names.insert(name);
-  return names;
+  commands.insert(more);
+  return commands;
 }
 
-const Names kSheetItems =
-    With(kApplicationItems, {"FichierFermer", "CellulesNouveauPoint", "CellulesNouvelleLigne", "CellulesNouveauPlan",
-                             "NouveauPlanenX", "NouveauPlanenY", "NouveauPlanenZ", "CellulesNouveauCube",
-                             "CellulesNouveauCylindre", "OptionsGraphique", "OptionsCalcul", "OptionsOptions",
-                             "CellulesCouper", "CellulesCopier", "CellulesColler", "CellulesEffacer"});
+const Commands kSheetItems =
+    With(kApplicationItems,
+         {Command::FichierFermer, Command::CellulesNouveauPoint, Command::CellulesNouvelleLigne,
+          Command::CellulesNouveauPlan, Command::NouveauPlanenX, Command::NouveauPlanenY,
+          Command::NouveauPlanenZ, Command::CellulesNouveauCube, Command::CellulesNouveauCylindre,
+          Command::OptionsGraphique, Command::OptionsCalcul, Command::OptionsOptions, Command::CellulesCouper,
+          Command::CellulesCopier, Command::CellulesColler, Command::CellulesEffacer});
 
 // A window in the frame that answers two items: New without handling it, Open handling it.
 class StubTarget : public QWidget, public MenuTarget
@@ -35,11 +38,11 @@ class StubTarget : public QWidget, public MenuTarget
 public:
   StubTarget()
   {
-    handlers_.Add("FichierNouveau", [this] {
+    handlers_.Add(Command::FichierNouveau, [this] {
       ++ran;
       return false;
     });
-    handlers_.Add("FichierOuvrir", [this] {
+    handlers_.Add(Command::FichierOuvrir, [this] {
       ++ran;
       return true;
     });
@@ -93,7 +96,8 @@ TEST(MenuEnabling, ForEachKindOfWindowInFront)
 
   window->Tableau().Modif = true;
   test.app.RefreshMenus();
-  EXPECT_EQ(test.Enabled(), With(kSheetItems, {"FichierEnregistrer", "FichierEnregistrerSous"})) << "modified";
+  EXPECT_EQ(test.Enabled(), With(kSheetItems, {Command::FichierEnregistrer, Command::FichierEnregistrerSous}))
+      << "modified";
 
   // An entry committed modifies the document: the save items follow without a menu shown.
   window->Tableau().Modif = false;
@@ -101,7 +105,7 @@ TEST(MenuEnabling, ForEachKindOfWindowInFront)
   QTest::keyClicks(window->Saisie(), "5");
   QTest::keyClick(window->Saisie(), Qt::Key_Return);
   ASSERT_TRUE(window->Tableau().Modif);
-  EXPECT_TRUE(test.app.MenuBar()->Item("FichierEnregistrer")->isEnabled());
+  EXPECT_TRUE(test.app.MenuBar()->Item(Command::FichierEnregistrer)->isEnabled());
   window->TableauControl()->setFocus();
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->TableauControl()->hasFocus(); }));
 
@@ -115,7 +119,7 @@ TEST(MenuEnabling, ForEachKindOfWindowInFront)
 
   palette->GetCell(nullptr, window->Sheet());
   test.app.RefreshMenus();
-  EXPECT_EQ(test.Enabled(), With(kApplicationItems, {"OptionsCalcul", "OptionsGraphique"}))
+  EXPECT_EQ(test.Enabled(), With(kApplicationItems, {Command::OptionsCalcul, Command::OptionsGraphique}))
       << "the palette in front, holding a sheet";
 }
 
@@ -128,16 +132,16 @@ TEST(MenuDispatch, FallsBackToTheApplication)
   test.app.DocumentArea()->addSubWindow(stub)->show();
   test.app.DocumentArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(stub->parentWidget()));
 
-  test.app.Dispatch("FichierOuvrir");
+  test.app.Dispatch(Command::FichierOuvrir);
   EXPECT_EQ(stub->ran, 1);
   EXPECT_TRUE(test.platform.files.requests.empty()) << "handled by the window: the application's open stays out";
 
-  test.app.Dispatch("FichierNouveau");
+  test.app.Dispatch(Command::FichierNouveau);
   EXPECT_EQ(stub->ran, 2);
   EXPECT_EQ(test.app.DocumentArea()->subWindowList().size(), 2) << "not handled: the application made a document";
 
   // The sheet window has no handler for About: the application shows a new box.
-  test.app.Dispatch("AppleAproposdeNumerale");
+  test.app.Dispatch(Command::AppleAproposdeNumerale);
   auto* box = qobject_cast<DialAbout*>(QApplication::activeModalWidget());
   ASSERT_NE(box, nullptr);
   box->close();
@@ -203,38 +207,41 @@ TEST(MenuEditItems, ServeTheFocusedTextField)
   entry->setText("hello");
   entry->setCursorPosition(5);
   test.app.RefreshMenus();
-  Names enabled = test.Enabled();
-  EXPECT_FALSE(enabled.count("EditCopy")) << "nothing selected";
-  EXPECT_TRUE(enabled.count("EditPaste")) << "an editable field";
+  Commands enabled = test.Enabled();
+  EXPECT_FALSE(enabled.count(Command::EditCopy)) << "nothing selected";
+  EXPECT_TRUE(enabled.count(Command::EditPaste)) << "an editable field";
 
   entry->selectAll();
   test.app.RefreshMenus();
   enabled = test.Enabled();
-  for (const char* item : {"EditCut", "EditCopy", "EditClear"}) EXPECT_TRUE(enabled.count(item)) << item;
+  for (Command item : {Command::EditCut, Command::EditCopy, Command::EditClear})
+    EXPECT_TRUE(enabled.count(item)) << item;
 
-  test.app.Dispatch("EditCut");
+  test.app.Dispatch(Command::EditCut);
   EXPECT_EQ(entry->text(), "");
   EXPECT_EQ(QApplication::clipboard()->text(), "hello");
   test.app.RefreshMenus();
-  EXPECT_TRUE(test.Enabled().count("EditPaste"));
-  EXPECT_TRUE(test.Enabled().count("EditUndo"));
-  test.app.Dispatch("EditPaste");
-  test.app.Dispatch("EditPaste");
+  EXPECT_TRUE(test.Enabled().count(Command::EditPaste));
+  EXPECT_TRUE(test.Enabled().count(Command::EditUndo));
+  test.app.Dispatch(Command::EditPaste);
+  test.app.Dispatch(Command::EditPaste);
   EXPECT_EQ(entry->text(), "hellohello");
-  test.app.Dispatch("EditUndo");
+  test.app.Dispatch(Command::EditUndo);
   EXPECT_EQ(entry->text(), "hello");
 
   entry->setReadOnly(true);
   entry->selectAll();
   test.app.RefreshMenus();
   enabled = test.Enabled();
-  EXPECT_TRUE(enabled.count("EditCopy"));
-  for (const char* item : {"EditCut", "EditPaste", "EditClear", "EditUndo"}) EXPECT_FALSE(enabled.count(item)) << item;
+  EXPECT_TRUE(enabled.count(Command::EditCopy));
+  for (Command item : {Command::EditCut, Command::EditPaste, Command::EditClear, Command::EditUndo})
+    EXPECT_FALSE(enabled.count(item)) << item;
   entry->setReadOnly(false);
 
   window->TableauControl()->setFocus();
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->TableauControl()->hasFocus(); }));
   test.app.RefreshMenus();
-  for (const char* item : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+  for (Command item :
+       {Command::EditUndo, Command::EditCut, Command::EditCopy, Command::EditPaste, Command::EditClear})
     EXPECT_FALSE(test.Enabled().count(item)) << item << " with the grid in focus";
 }

@@ -17,13 +17,13 @@ TEST(QuitQuestion, AsksEachModifiedDocumentAndStopsAtTheFirstThatStaysOpen)
   const struct
   {
     const char* what;
-    std::deque<std::string> answers;
+    std::deque<SaveChangesAnswer> answers;
     int asked;
     qsizetype stayOpen;
   } cases[] = {
-      {"cancel at the first", {"Cancel"}, 1, 2},
-      {"don't save, then cancel", {"NoSave", "Cancel"}, 2, 1},
-      {"save, its dialog cancelled", {"Save"}, 1, 2},
+      {"cancel at the first", {SaveChangesAnswer::Cancel}, 1, 2},
+      {"don't save, then cancel", {SaveChangesAnswer::NoSave, SaveChangesAnswer::Cancel}, 2, 1},
+      {"save, its dialog cancelled", {SaveChangesAnswer::Save}, 1, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -53,21 +53,21 @@ TEST(ShellPictures, TheFrameAndEachMenu)
     QMenu* menu = OpenMenu(*test.app.MenuBar(), index);
     ASSERT_NE(menu, nullptr);
     if (index == 2) {
-      menu->setActiveAction(test.app.MenuBar()->Item("CellulesNouveauPlan"));
+      menu->setActiveAction(test.app.MenuBar()->Item(Command::CellulesNouveauPlan));
       QTest::keyClick(menu, Qt::Key_Right);
-      QMenu* planes = test.app.MenuBar()->Item("CellulesNouveauPlan")->menu();
+      QMenu* planes = test.app.MenuBar()->Item(Command::CellulesNouveauPlan)->menu();
       EXPECT_TRUE(QTest::qWaitFor([planes] { return planes->isVisible(); }));
       QTest::qWait(100);
     }
     SaveTestPicture(ShownFrame(*test.app.Frame()), QString("shell-menu-%1").arg(names[index]));
     // What the pictures show: the sheet window's items enabled, save not (no change yet).
     if (index == 0) {
-      EXPECT_TRUE(test.app.MenuBar()->Item("FichierFermer")->isEnabled());
-      EXPECT_FALSE(test.app.MenuBar()->Item("FichierEnregistrer")->isEnabled());
+      EXPECT_TRUE(test.app.MenuBar()->Item(Command::FichierFermer)->isEnabled());
+      EXPECT_FALSE(test.app.MenuBar()->Item(Command::FichierEnregistrer)->isEnabled());
     }
     if (index == 1) {
-      EXPECT_TRUE(test.app.MenuBar()->Item("EditCopy")->isEnabled());
-      EXPECT_TRUE(test.app.MenuBar()->Item("EditCut")->isEnabled());
+      EXPECT_TRUE(test.app.MenuBar()->Item(Command::EditCopy)->isEnabled());
+      EXPECT_TRUE(test.app.MenuBar()->Item(Command::EditCut)->isEnabled());
     }
     // Closed as a click elsewhere closes it, which leaves the focus where it was.
     menu->hide();

@@ -40,8 +40,8 @@ TEST(ViewsInTheFrame, LiveInTheFrameAndOutliveTheirSheetWindow)
   test.app.Event_NewDocument();
   Fenetre1* window = test.Front();
   ASSERT_NE(window, nullptr);
-  window->MenuCommands().Run("CellulesNouveauCube");
-  test.app.Dispatch("OptionsGraphique");
+  window->MenuCommands().Run(Command::CellulesNouveauCube);
+  test.app.Dispatch(Command::OptionsGraphique);
   ASSERT_EQ(Views(test).size(), 1);
   QPointer<WindGraph3D> view = Views(test)[0];
   ASSERT_NE(view->SubWindow(), nullptr);
@@ -52,8 +52,9 @@ TEST(ViewsInTheFrame, LiveInTheFrameAndOutliveTheirSheetWindow)
   SaveTestPicture(QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 800).toImage(), "shell-view-in-frame");
 
   test.app.RefreshMenus();
-  EXPECT_EQ(test.Enabled(), (std::set<std::string>{"FichierNouveau", "FichierOuvrir", "AppleAproposdeNumerale",
-                                                   "FileQuit", "FichierFermer"}));
+  EXPECT_EQ(test.Enabled(),
+            (std::set<Command>{Command::FichierNouveau, Command::FichierOuvrir,
+                               Command::AppleAproposdeNumerale, Command::FileQuit, Command::FichierFermer}));
 
   CloseWithoutSaving(window);
   ASSERT_FALSE(view.isNull()) << "the view stays when its sheet's window closes";
@@ -78,7 +79,7 @@ TEST(ViewsInTheFrame, FramesDoNotDriftOverTenOpenings)
     Fenetre1* window = test.Front();
     ASSERT_NE(window, nullptr);
     sheetFrames.append(window->SubWindow()->geometry());
-    test.app.Dispatch("OptionsGraphique");
+    test.app.Dispatch(Command::OptionsGraphique);
     ASSERT_EQ(Views(test).size(), 1);
     WindGraph3D* view = Views(test)[0];
     viewFrames.append(view->SubWindow()->geometry());

@@ -93,8 +93,8 @@ TEST_F(PaletteLifecycle, AClosingSheetWindowEmptiesItAndItsCommands)
   auto sheet = SheetWith(point);
   palette->GetCell(nullptr, sheet);
   RecordingMenuItemStates items = EnabledItems(*palette);
-  EXPECT_TRUE(items.Enabled("OptionsCalcul"));
-  EXPECT_TRUE(items.Enabled("OptionsGraphique"));
+  EXPECT_TRUE(items.Enabled(Command::OptionsCalcul));
+  EXPECT_TRUE(items.Enabled(Command::OptionsGraphique));
 
   palette->GetCell(point, sheet);
   CloseASheetWindow();
@@ -109,8 +109,8 @@ TEST_F(PaletteLifecycle, AClosingSheetWindowEmptiesItAndItsCommands)
 // with no sheet it does nothing; both commands count as handled.
 TEST_F(PaletteLifecycle, CalculateActsOnTheLastSelectedSheet)
 {
-  EXPECT_EQ(palette->MenuCommands().Run("OptionsCalcul"), true);
-  EXPECT_EQ(palette->MenuCommands().Run("OptionsGraphique"), true);
+  EXPECT_EQ(palette->MenuCommands().Run(Command::OptionsCalcul), true);
+  EXPECT_EQ(palette->MenuCommands().Run(Command::OptionsGraphique), true);
 
   auto first = std::make_shared<CCelPt>();
   auto firstSheet = SheetWith(first);
@@ -123,7 +123,7 @@ TEST_F(PaletteLifecycle, CalculateActsOnTheLastSelectedSheet)
 
   palette->GetCell(first, firstSheet);
   palette->GetCell(nullptr, secondSheet);
-  EXPECT_EQ(palette->MenuCommands().Run("OptionsCalcul"), true);
+  EXPECT_EQ(palette->MenuCommands().Run(Command::OptionsCalcul), true);
   EXPECT_TRUE(secondSheet->bCalcul);
   EXPECT_EQ(second->ValNum[0], 5);
   EXPECT_FALSE(firstSheet->bCalcul);

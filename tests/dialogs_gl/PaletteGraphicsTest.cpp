@@ -41,15 +41,15 @@ TEST(PaletteGraphics, OpensAViewOfTheLastSelectedSheet)
   caracteristics* palette = test.palettes.Palette();
   ASSERT_NE(palette, nullptr);
 
-  EXPECT_EQ(palette->MenuCommands().Run("OptionsGraphique"), true);
+  EXPECT_EQ(palette->MenuCommands().Run(Command::OptionsGraphique), true);
   EXPECT_TRUE(test.area->findChildren<WindGraph3D*>().isEmpty());
 
   auto first = SheetWithBox(10);
   auto second = SheetWithBox(40);
   palette->GetCell(first->Data.At(1, 1), first);
   palette->GetCell(nullptr, second);
-  EXPECT_EQ(palette->MenuCommands().Run("OptionsGraphique"), true);
-  EXPECT_EQ(palette->MenuCommands().Run("OptionsGraphique"), true);
+  EXPECT_EQ(palette->MenuCommands().Run(Command::OptionsGraphique), true);
+  EXPECT_EQ(palette->MenuCommands().Run(Command::OptionsGraphique), true);
 
   const QList<WindGraph3D*> views = test.area->findChildren<WindGraph3D*>();
   ASSERT_EQ(views.size(), 2);

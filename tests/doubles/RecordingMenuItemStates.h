@@ -1,8 +1,6 @@
 #pragma once
 
 #include <map>
-#include <string>
-#include <string_view>
 
 #include "platform/MenuItemStates.h"
 
@@ -11,12 +9,12 @@
 class RecordingMenuItemStates final : public MenuItemStates
 {
 public:
-  void SetEnabled(std::string_view itemName, bool enabled) override { states[std::string(itemName)] = enabled; }
-  bool Enabled(const std::string& itemName) const
+  void SetEnabled(Command command, bool enabled) override { states[command] = enabled; }
+  bool Enabled(Command command) const
   {
-    const auto found = states.find(itemName);
+    const auto found = states.find(command);
     return found != states.end() && found->second;
   }
 
-  std::map<std::string, bool> states;
+  std::map<Command, bool> states;
 };

@@ -1,11 +1,11 @@
 #include "doubles/ScriptedSaveChangesQuestion.h"
 
-std::string ScriptedSaveChangesQuestion::Ask()
+SaveChangesAnswer ScriptedSaveChangesQuestion::Ask()
 {
   ++asked;
   if (whenAsked) whenAsked();
-  if (answers.empty()) return kCancel;
-  std::string answer = std::move(answers.front());
+  if (answers.empty()) return SaveChangesAnswer::Cancel;
+  const SaveChangesAnswer answer = answers.front();
   answers.pop_front();
   return answer;
 }

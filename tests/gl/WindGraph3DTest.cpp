@@ -316,8 +316,8 @@ TEST_F(WindGraph3DTest, EnablesTheCloseItemOfTheMenuBar)
   Open(SheetWith(nullptr));
   RecordingMenuItemStates items;
   view->Event_EnableMenuItems(items);
-  EXPECT_EQ(items.states, (std::map<std::string, bool>{{"FichierFermer", true}}));
-  EXPECT_EQ(view->MenuCommands().Names(), std::vector<std::string>{"FichierFermer"});
+  EXPECT_EQ(items.states, (std::map<Command, bool>{{Command::FichierFermer, true}}));
+  EXPECT_EQ(view->MenuCommands().Commands(), std::vector<Command>{Command::FichierFermer});
 }
 
 TEST_F(WindGraph3DTest, ButtonsAndWheelStepTheView)

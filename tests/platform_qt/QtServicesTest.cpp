@@ -30,8 +30,9 @@ template <class Dialog> void WhenShown(std::function<void(Dialog*)> act)
 
 } // namespace
 
-// Every way out of the question gives one of the three words; a way out that is none of
-// the buttons gives Cancel, never the answer of an earlier question.
+// Every way out of the question gives one of the three answers, and leaves its word in
+// ButtonPressed; a way out that is none of the buttons gives Cancel, never the answer of an
+// earlier question.
 TEST(QtSaveChangesQuestion, EveryWayOutGivesOneOfTheThreeAnswers)
 {
   QtSaveChangesQuestion question(kTexts);
@@ -39,20 +40,26 @@ TEST(QtSaveChangesQuestion, EveryWayOutGivesOneOfTheThreeAnswers)
   {
     const char* how;
     std::function<void(QtSaveChangesQuestion*)> act;
-    const char* answer;
+    SaveChangesAnswer answer;
+    const char* word;
   } cases[] = {
-      {"save button", [](QtSaveChangesQuestion* q) { q->Save()->click(); }, "Save"},
-      {"window manager close after a Save", [](QtSaveChangesQuestion* q) { q->close(); }, "Cancel"},
-      {"don't save button", [](QtSaveChangesQuestion* q) { q->NoSave()->click(); }, "NoSave"},
-      {"cancel button", [](QtSaveChangesQuestion* q) { q->Cancel()->click(); }, "Cancel"},
-      {"Return", [](QtSaveChangesQuestion* q) { QTest::keyClick(q, Qt::Key_Return); }, "Save"},
-      {"Escape", [](QtSaveChangesQuestion* q) { QTest::keyClick(q, Qt::Key_Escape); }, "Cancel"},
+      {"save button", [](QtSaveChangesQuestion* q) { q->Save()->click(); }, SaveChangesAnswer::Save, "Save"},
+      {"window manager close after a Save", [](QtSaveChangesQuestion* q) { q->close(); },
+       SaveChangesAnswer::Cancel, "Cancel"},
+      {"don't save button", [](QtSaveChangesQuestion* q) { q->NoSave()->click(); }, SaveChangesAnswer::NoSave,
+       "NoSave"},
+      {"cancel button", [](QtSaveChangesQuestion* q) { q->Cancel()->click(); }, SaveChangesAnswer::Cancel,
+       "Cancel"},
+      {"Return", [](QtSaveChangesQuestion* q) { QTest::keyClick(q, Qt::Key_Return); },
+       SaveChangesAnswer::Save, "Save"},
+      {"Escape", [](QtSaveChangesQuestion* q) { QTest::keyClick(q, Qt::Key_Escape); },
+       SaveChangesAnswer::Cancel, "Cancel"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     WhenShown<QtSaveChangesQuestion>(c.act);
     EXPECT_EQ(question.Ask(), c.answer);
-    EXPECT_EQ(question.ButtonPressed, c.answer);
+    EXPECT_EQ(question.ButtonPressed, c.word);
     EXPECT_FALSE(question.isVisible()) << "hidden between questions";
   }
 }

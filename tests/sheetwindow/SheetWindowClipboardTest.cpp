@@ -65,7 +65,7 @@ protected:
   int Beeps() const { return test.platform.beeper.beeps; }
   caracteristics* Palette() const { return test.palettes.Existing(); }
   std::string Entry() const { return window->Saisie()->text().toStdString(); }
-  bool Run(const char* item) const { return window->MenuCommands().Run(item).value(); }
+  bool Run(Command item) const { return window->MenuCommands().Run(item).value(); }
 
   RecordingMessageSink messages;
   ScopedMessageSink installed{messages};
@@ -85,12 +85,12 @@ TEST_F(SheetWindowClipboard, CopyThenPasteElsewhereGivesTheSameFormulaCalculated
   Put(1, 1, TypeCellule::Nombre, "21");
   Put(2, 1, TypeCellule::Nombre, "=A1*2");
   Select(2, 1);
-  EXPECT_FALSE(Run("CellulesCopier"));
+  EXPECT_FALSE(Run(Command::CellulesCopier));
   EXPECT_EQ(clipboard.text, "02\r=A1*2\r");
   EXPECT_FALSE(sheet.Modif);
 
   Select(3, 5);
-  EXPECT_FALSE(Run("CellulesColler"));
+  EXPECT_FALSE(Run(Command::CellulesColler));
   const std::shared_ptr<CCellule>& pasted = At(3, 5);
   ASSERT_NE(pasted, nullptr);
   EXPECT_NE(pasted, At(2, 1));
@@ -113,7 +113,7 @@ TEST_F(SheetWindowClipboard, PastedShapeReplacesTheCellAndShowsInThePalette)
   Put(2, 2, TypeCellule::Texte, "replaced");
   Select(2, 2);
   clipboard.text = "30\r1\r2\r3\r0\r0\r0\r=1+1\r7\r4\r";
-  EXPECT_FALSE(Run("CellulesColler"));
+  EXPECT_FALSE(Run(Command::CellulesColler));
   const std::shared_ptr<CCellule>& box = At(2, 2);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetType(), TypeCellule::Cube);
@@ -167,7 +167,7 @@ TEST_F(SheetWindowClipboard, CutCopiesThenClears)
   window->SelCellule(2, 6);
   ASSERT_EQ(Palette()->myCell, point);
 
-  EXPECT_FALSE(Run("CellulesCouper"));
+  EXPECT_FALSE(Run(Command::CellulesCouper));
   EXPECT_EQ(clipboard.text, "10\r0\r0\r0\r3\r");
   EXPECT_EQ(At(2, 6), nullptr);
   EXPECT_EQ(Palette()->myCell, nullptr);
@@ -175,7 +175,7 @@ TEST_F(SheetWindowClipboard, CutCopiesThenClears)
   EXPECT_EQ(repaints, 1);
 
   Select(1, 1);
-  EXPECT_FALSE(Run("CellulesColler"));
+  EXPECT_FALSE(Run(Command::CellulesColler));
   ASSERT_NE(At(1, 1), nullptr);
   EXPECT_EQ(At(1, 1)->GetType(), TypeCellule::Point);
 }
@@ -185,9 +185,9 @@ TEST_F(SheetWindowClipboard, CopyAndCutOfAnEmptyCellLeaveTheClipboardAlone)
 {
   clipboard.text = "from another program";
   Select(5, 5);
-  EXPECT_FALSE(Run("CellulesCopier"));
+  EXPECT_FALSE(Run(Command::CellulesCopier));
   EXPECT_FALSE(sheet.Modif);
-  EXPECT_FALSE(Run("CellulesCouper"));
+  EXPECT_FALSE(Run(Command::CellulesCouper));
   EXPECT_EQ(clipboard.writes, 0);
   EXPECT_EQ(clipboard.text, "from another program");
   // Cut still clears, as clear does on an empty cell.
@@ -203,7 +203,7 @@ TEST_F(SheetWindowClipboard, ClearEmptiesTheCellOnly)
   window->SelCellule(3, 2);
   ASSERT_EQ(Entry(), "12");
   clipboard.text = "02\r5\r";
-  EXPECT_FALSE(Run("CellulesEffacer"));
+  EXPECT_FALSE(Run(Command::CellulesEffacer));
   EXPECT_EQ(At(3, 2), nullptr);
   EXPECT_EQ(Entry(), "");
   EXPECT_EQ(Palette()->myCell, nullptr);
@@ -220,7 +220,8 @@ TEST_F(SheetWindowClipboard, CurrentCellOutsideTheGridIsLeftAlone)
   for (auto [column, row] :
        {std::pair<std::int64_t, std::int64_t>{sheet.NbColonnes + 1, 1}, {1, sheet.NbRangees + 1}, {0, 0}}) {
     Select(column, row);
-    for (const char* item : {"CellulesCopier", "CellulesColler", "CellulesEffacer", "CellulesCouper"})
+    for (Command item : {Command::CellulesCopier, Command::CellulesColler, Command::CellulesEffacer,
+                         Command::CellulesCouper})
       EXPECT_FALSE(Run(item));
   }
   EXPECT_EQ(clipboard.writes, 0);

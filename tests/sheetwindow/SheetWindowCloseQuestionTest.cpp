@@ -21,7 +21,7 @@ enum class Document { NewUnsaved, Opened, OpenedUnwritable };
 
 // The answers to the question before a modified window closes. The window closes only when
 // its changes are in a file or the user gave them up: a cancelled save dialog, a failed
-// save, "Cancel" and an answer that is none of the three keep it open with its changes.
+// save and "Cancel" keep it open with its changes.
 TEST_F(SheetWindowCloseQuestion, TheWindowClosesOnlyWhenItsChangesAreSavedOrGivenUp)
 {
   ASSERT_TRUE(WriteFileBytes(InFolder("fichier"), "x"));
@@ -30,27 +30,40 @@ TEST_F(SheetWindowCloseQuestion, TheWindowClosesOnlyWhenItsChangesAreSavedOrGive
     const char* what;
     Document document;
     bool modified;
-    std::deque<std::string> answers;
+    std::deque<SaveChangesAnswer> answers;
     std::deque<std::optional<std::string>> choices;
     int asked;
     bool closes;
     const char* savedTo; // the file that then holds the document, if any
   } cases[] = {
       {"no changes", Document::Opened, false, {}, {}, 0, true, nullptr},
-      {"don't save", Document::Opened, true, {"NoSave"}, {}, 1, true, nullptr},
-      {"cancel", Document::Opened, true, {"Cancel"}, {}, 1, false, nullptr},
-      {"an answer that is none of the three", Document::Opened, true, {""}, {}, 1, false, nullptr},
-      {"save to its file", Document::Opened, true, {"Save"}, {}, 1, true, "ouvert.cbn"},
-      {"save a new document", Document::NewUnsaved, true, {"Save"}, {InFolder("plan")}, 1, true, "plan.cbn"},
+      {"don't save", Document::Opened, true, {SaveChangesAnswer::NoSave}, {}, 1, true, nullptr},
+      {"cancel", Document::Opened, true, {SaveChangesAnswer::Cancel}, {}, 1, false, nullptr},
+      {"save to its file", Document::Opened, true, {SaveChangesAnswer::Save}, {}, 1, true, "ouvert.cbn"},
+      {"save a new document",
+       Document::NewUnsaved,
+       true,
+       {SaveChangesAnswer::Save},
+       {InFolder("plan")},
+       1,
+       true,
+       "plan.cbn"},
       {"save a new document, dialog cancelled",
        Document::NewUnsaved,
        true,
-       {"Save"},
+       {SaveChangesAnswer::Save},
        {std::nullopt},
        1,
        false,
        nullptr},
-      {"save, and the save fails", Document::OpenedUnwritable, true, {"Save"}, {}, 1, false, nullptr},
+      {"save, and the save fails",
+       Document::OpenedUnwritable,
+       true,
+       {SaveChangesAnswer::Save},
+       {},
+       1,
+       false,
+       nullptr},
   };
   const std::string oldBytes = "old bytes";
   for (const auto& c : cases) {
@@ -96,7 +109,7 @@ TEST_F(SheetWindowCloseQuestion, TheFrameIsStoredEvenWhenTheCloseIsRefused)
   QMdiSubWindow* sub = window->SubWindow();
   WindowFrame{37, 41, 300, 450}.ApplyTo(*window);
   PrefFenetreLeft = PrefFenetreTop = PrefFenetreHeight = PrefFenetreWidth = 0;
-  test.platform.saveQuestion.answers = {"Cancel"};
+  test.platform.saveQuestion.answers = {SaveChangesAnswer::Cancel};
 
   EXPECT_FALSE(sub->close());
   EXPECT_EQ(PrefFenetreLeft, 37);

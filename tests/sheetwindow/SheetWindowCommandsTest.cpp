@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandPrinting.h"
 #include "WindowTestContext.h"
 #include "dialogs/OptionDoc.h"
 #include "dialogs/caracteristics.h"
@@ -57,31 +58,32 @@ protected:
 
 struct NewShapeCommand
 {
-  const char* item;
+  Command item;
   std::int32_t type;
   std::int32_t parameters;
 };
 
 const NewShapeCommand kNewShapeCommands[] = {
-    {"CellulesNouveauPoint", TypeCellule::Point, 4},
-    {"CellulesNouvelleLigne", TypeCellule::Ligne, 6},
-    {"NouveauPlanenX", TypeCellule::PlanX, 8},
-    {"NouveauPlanenY", TypeCellule::PlanY, 8},
-    {"NouveauPlanenZ", TypeCellule::PlanZ, 8},
-    {"CellulesNouveauCube", TypeCellule::Cube, 9},
-    {"CellulesNouveauCylindre", TypeCellule::Cylindre, 9},
+    {Command::CellulesNouveauPoint, TypeCellule::Point, 4},
+    {Command::CellulesNouvelleLigne, TypeCellule::Ligne, 6},
+    {Command::NouveauPlanenX, TypeCellule::PlanX, 8},
+    {Command::NouveauPlanenY, TypeCellule::PlanY, 8},
+    {Command::NouveauPlanenZ, TypeCellule::PlanZ, 8},
+    {Command::CellulesNouveauCube, TypeCellule::Cube, 9},
+    {Command::CellulesNouveauCylindre, TypeCellule::Cylindre, 9},
 };
 
 TEST_F(SheetWindowCommands, RegistersSeventeenHandlersInOrder)
 {
   Fenetre1* window = Open();
-  EXPECT_EQ(
-      window->MenuCommands().Names(),
-      (std::vector<std::string>{"FichierEnregistrer", "FichierEnregistrerSous", "OptionsGraphique",
-                                "CellulesNouveauPoint", "OptionsCalcul", "CellulesNouvelleLigne",
-                                "NouveauPlanenX", "NouveauPlanenY", "NouveauPlanenZ", "CellulesNouveauCube",
-                                "CellulesCopier", "CellulesColler", "CellulesEffacer", "CellulesCouper",
-                                "FichierFermer", "OptionsOptions", "CellulesNouveauCylindre"}));
+  EXPECT_EQ(window->MenuCommands().Commands(),
+            (std::vector<Command>{
+                Command::FichierEnregistrer, Command::FichierEnregistrerSous, Command::OptionsGraphique,
+                Command::CellulesNouveauPoint, Command::OptionsCalcul, Command::CellulesNouvelleLigne,
+                Command::NouveauPlanenX, Command::NouveauPlanenY, Command::NouveauPlanenZ,
+                Command::CellulesNouveauCube, Command::CellulesCopier, Command::CellulesColler,
+                Command::CellulesEffacer, Command::CellulesCouper, Command::FichierFermer,
+                Command::OptionsOptions, Command::CellulesNouveauCylindre}));
 }
 
 // Only Calculate, Graphics and Options tell the menu bar they handled the command. Each
@@ -91,17 +93,17 @@ TEST_F(SheetWindowCommands, OnlyCalculateAndOptionsReportTheCommandHandled)
 {
   const struct
   {
-    const char* item;
+    Command item;
     bool handled;
   } cases[] = {
-      {"FichierEnregistrer", false},    {"FichierEnregistrerSous", false},
-      {"CellulesNouveauPoint", false},  {"OptionsCalcul", true},
-      {"CellulesNouvelleLigne", false}, {"NouveauPlanenX", false},
-      {"NouveauPlanenY", false},        {"NouveauPlanenZ", false},
-      {"CellulesNouveauCube", false},   {"CellulesCopier", false},
-      {"CellulesColler", false},        {"CellulesEffacer", false},
-      {"CellulesCouper", false},        {"FichierFermer", false},
-      {"OptionsOptions", true},         {"CellulesNouveauCylindre", false},
+      {Command::FichierEnregistrer, false},    {Command::FichierEnregistrerSous, false},
+      {Command::CellulesNouveauPoint, false},  {Command::OptionsCalcul, true},
+      {Command::CellulesNouvelleLigne, false}, {Command::NouveauPlanenX, false},
+      {Command::NouveauPlanenY, false},        {Command::NouveauPlanenZ, false},
+      {Command::CellulesNouveauCube, false},   {Command::CellulesCopier, false},
+      {Command::CellulesColler, false},        {Command::CellulesEffacer, false},
+      {Command::CellulesCouper, false},        {Command::FichierFermer, false},
+      {Command::OptionsOptions, true},         {Command::CellulesNouveauCylindre, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
@@ -114,20 +116,22 @@ TEST_F(SheetWindowCommands, OnlyCalculateAndOptionsReportTheCommandHandled)
 TEST_F(SheetWindowCommands, EnablesTheSaveItemsOnlyWhileModified)
 {
   Fenetre1* window = Open();
-  const char* const always[] = {
-      "FichierFermer",           "CellulesNouveauPoint", "CellulesNouvelleLigne", "CellulesNouveauPlan",
-      "NouveauPlanenX",          "NouveauPlanenY",       "NouveauPlanenZ",        "CellulesNouveauCube",
-      "CellulesNouveauCylindre", "OptionsGraphique",     "OptionsCalcul",         "OptionsOptions",
-      "CellulesCouper",          "CellulesCopier",       "CellulesColler",        "CellulesEffacer"};
+  const Command always[] = {
+      Command::FichierFermer,       Command::CellulesNouveauPoint, Command::CellulesNouvelleLigne,
+      Command::CellulesNouveauPlan, Command::NouveauPlanenX,       Command::NouveauPlanenY,
+      Command::NouveauPlanenZ,      Command::CellulesNouveauCube,  Command::CellulesNouveauCylindre,
+      Command::OptionsGraphique,    Command::OptionsCalcul,        Command::OptionsOptions,
+      Command::CellulesCouper,      Command::CellulesCopier,       Command::CellulesColler,
+      Command::CellulesEffacer};
   for (bool modified : {false, true, false}) {
     SCOPED_TRACE(modified);
     window->Tableau().Modif = modified;
     RecordingMenuItemStates items;
     window->Event_EnableMenuItems(items);
     EXPECT_EQ(items.states.size(), 18u) << "the window touches no other item";
-    EXPECT_EQ(items.Enabled("FichierEnregistrer"), modified);
-    EXPECT_EQ(items.Enabled("FichierEnregistrerSous"), modified);
-    for (const char* item : always)
+    EXPECT_EQ(items.Enabled(Command::FichierEnregistrer), modified);
+    EXPECT_EQ(items.Enabled(Command::FichierEnregistrerSous), modified);
+    for (Command item : always)
       EXPECT_TRUE(items.Enabled(item)) << item;
   }
 }
@@ -144,7 +148,7 @@ TEST_F(SheetWindowCommands, NewShapeReplacesTheCurrentCell)
   } before[] = {{"empty", 0}, {"label", TypeCellule::Texte}, {"same shape", -1}};
   for (const NewShapeCommand& command : kNewShapeCommands) {
     for (const auto& b : before) {
-      SCOPED_TRACE(std::string(command.item) + " on " + b.what);
+      SCOPED_TRACE(testing::Message() << command.item << " on " << b.what);
       Fenetre1* window = Open();
       CTableau& sheet = window->Tableau();
       sheet.xCell = 3;
@@ -196,8 +200,7 @@ TEST_F(SheetWindowCommands, NewShapeOutsideTheGridStoresNothing)
   } places[] = {{0, 1}, {1, 0}, {0, 0}, {51, 1}, {1, 201}, {-1, 3}};
   for (const NewShapeCommand& command : kNewShapeCommands) {
     for (const auto& at : places) {
-      SCOPED_TRACE(std::string(command.item) + " at " + std::to_string(at.column) + ", " +
-                   std::to_string(at.row));
+      SCOPED_TRACE(testing::Message() << command.item << " at " << at.column << ", " << at.row);
       Fenetre1* window = Open();
       CTableau& sheet = window->Tableau();
       Palette().GetCell(nullptr, nullptr);
@@ -229,7 +232,7 @@ TEST_F(SheetWindowCommands, CalculateLeavesTheEntryFieldAndTheModifiedFlag)
     sheet.Modif = modified;
     window->Saisie()->setText("42");
 
-    EXPECT_EQ(window->MenuCommands().Run("OptionsCalcul"), true);
+    EXPECT_EQ(window->MenuCommands().Run(Command::OptionsCalcul), true);
     EXPECT_EQ(sheet.Modif, modified);
     EXPECT_TRUE(sheet.bCalcul);
     EXPECT_EQ(formula->GetValNum(0), 5);
@@ -249,7 +252,7 @@ TEST_F(SheetWindowCommands, OptionsShowsTheDialogWithThisDocumentsSettings)
   second->Tableau().AffContour = 0;
   second->Tableau().AffSurface = 0;
 
-  EXPECT_EQ(first->MenuCommands().Run("OptionsOptions"), true);
+  EXPECT_EQ(first->MenuCommands().Run(Command::OptionsOptions), true);
   OptionDoc& dialog = Options();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.tfLargColonnes()->text(), "80");
@@ -258,7 +261,7 @@ TEST_F(SheetWindowCommands, OptionsShowsTheDialogWithThisDocumentsSettings)
   EXPECT_TRUE(dialog.SurfBlanches()->isChecked());
   dialog.ButtonAnnuler()->click();
 
-  EXPECT_EQ(second->MenuCommands().Run("OptionsOptions"), true);
+  EXPECT_EQ(second->MenuCommands().Run(Command::OptionsOptions), true);
   EXPECT_EQ(&Options(), &dialog) << "one dialog for every window";
   EXPECT_EQ(dialog.tfLargColonnes()->text(), "150");
   EXPECT_EQ(dialog.tfHautRangees()->text(), "30");
@@ -296,7 +299,7 @@ TEST_F(SheetWindowCommands, OptionsOkResizesTheGridAndItsScrollBars)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.width) + " x " + c.height);
-    window->MenuCommands().Run("OptionsOptions");
+    window->MenuCommands().Run(Command::OptionsOptions);
     Options().tfLargColonnes()->setText(c.width);
     Options().tfHautRangees()->setText(c.height);
     Options().ButtonOK()->click();
@@ -322,9 +325,9 @@ TEST_F(SheetWindowCommands, OptionsOkAfterTheWindowClosedDoesNothing)
   Fenetre1* window = Open();
   QPointer<Fenetre1> watch(window);
   std::weak_ptr<CTableau> sheet = window->Sheet();
-  window->MenuCommands().Run("OptionsOptions");
+  window->MenuCommands().Run(Command::OptionsOptions);
   Options().tfLargColonnes()->setText("abc");
-  EXPECT_EQ(window->MenuCommands().Run("FichierFermer"), false);
+  EXPECT_EQ(window->MenuCommands().Run(Command::FichierFermer), false);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(watch.isNull());
   EXPECT_TRUE(sheet.expired()) << "the dialog does not keep the sheet";

@@ -168,7 +168,7 @@ TEST_F(SheetWindowEntry, TheValidateSquareCommitsInPlace)
   EXPECT_EQ(Entry(), "=2*3");
   EXPECT_TRUE(sheet.bCalcul);
 
-  ASSERT_FALSE(window->MenuCommands().Run("CellulesNouveauCube").value());
+  ASSERT_FALSE(window->MenuCommands().Run(Command::CellulesNouveauCube).value());
   const std::shared_ptr<CCellule> shape = At(2, 4);
   ASSERT_EQ(Palette()->myCell, shape);
   // A label names the shape, which stays in the palette.

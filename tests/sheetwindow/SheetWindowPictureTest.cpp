@@ -84,7 +84,7 @@ TEST(SheetWindowPicture, AWindowWithEveryKindOfCell)
   QTest::mouseClick(window->TableauControl(), Qt::LeftButton, {}, QPoint(10, 30));
   QTest::keyClicks(entry, "Boite");
   QTest::keyClick(entry, Qt::Key_Tab);
-  ASSERT_FALSE(window->MenuCommands().Run("CellulesNouveauCube").value());
+  ASSERT_FALSE(window->MenuCommands().Run(Command::CellulesNouveauCube).value());
   const CTableau& sheet = window->Tableau();
   EXPECT_EQ(sheet.Data.At(1, 3)->GetValNum(0), 25);
   EXPECT_TRUE(sheet.Data.At(1, 4)->bError);

@@ -47,10 +47,10 @@ TEST_F(SheetWindowGraphics, EachGraphicsOpensAViewThatOutlivesTheSheetWindow)
   Fenetre1* window = Fenetre1::Create(test.Context());
   QPointer<Fenetre1> watch(window);
   std::weak_ptr<CTableau> sheet = window->Sheet();
-  EXPECT_EQ(window->MenuCommands().Run("CellulesNouveauCube"), false);
-  EXPECT_EQ(window->MenuCommands().Run("OptionsGraphique"), true);
+  EXPECT_EQ(window->MenuCommands().Run(Command::CellulesNouveauCube), false);
+  EXPECT_EQ(window->MenuCommands().Run(Command::OptionsGraphique), true);
   EXPECT_EQ(sheet.lock()->Xmaxi, 5) << "the bounds of the 10-long box about the origin";
-  EXPECT_EQ(window->MenuCommands().Run("OptionsGraphique"), true);
+  EXPECT_EQ(window->MenuCommands().Run(Command::OptionsGraphique), true);
   EXPECT_FALSE(sheet.lock()->bCalcul) << "Graphics does not calculate";
 
   const QList<WindGraph3D*> views = Views();
@@ -64,7 +64,7 @@ TEST_F(SheetWindowGraphics, EachGraphicsOpensAViewThatOutlivesTheSheetWindow)
   SaveTestPicture(test.frame, "sheet-window-and-views");
 
   window->Tableau().Modif = false; // no question on the way out
-  EXPECT_EQ(window->MenuCommands().Run("FichierFermer"), false);
+  EXPECT_EQ(window->MenuCommands().Run(Command::FichierFermer), false);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(watch.isNull()) << "the sheet window is gone";
   ASSERT_FALSE(first.isNull());
@@ -82,7 +82,7 @@ TEST_F(SheetWindowGraphics, EachGraphicsOpensAViewThatOutlivesTheSheetWindow)
 TEST_F(SheetWindowGraphics, GraphicsOnASheetWithoutShapesStillOpensAView)
 {
   Fenetre1* window = Fenetre1::Create(test.Context());
-  EXPECT_EQ(window->MenuCommands().Run("OptionsGraphique"), true);
+  EXPECT_EQ(window->MenuCommands().Run(Command::OptionsGraphique), true);
   ASSERT_EQ(Views().size(), 1);
   EXPECT_TRUE(QTest::qWaitForWindowExposed(Views()[0]));
 }
@@ -91,8 +91,8 @@ TEST_F(SheetWindowGraphics, GraphicsOnASheetWithoutShapesStillOpensAView)
 TEST_F(SheetWindowGraphics, CalculateShowsTheNewValuesInTheOpenViews)
 {
   Fenetre1* window = Fenetre1::Create(test.Context());
-  window->MenuCommands().Run("CellulesNouveauCube");
-  window->MenuCommands().Run("OptionsGraphique");
+  window->MenuCommands().Run(Command::CellulesNouveauCube);
+  window->MenuCommands().Run(Command::OptionsGraphique);
   ASSERT_EQ(Views().size(), 1);
   WindGraph3D* view = Views()[0];
   ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
@@ -107,7 +107,7 @@ TEST_F(SheetWindowGraphics, CalculateShowsTheNewValuesInTheOpenViews)
   window->Tableau().Data.At(1, 1)->SetTEXT("20", 6);
   QTest::qWait(50);
   EXPECT_EQ(Shown(view), before) << "nothing new to show before the calculation";
-  EXPECT_EQ(window->MenuCommands().Run("OptionsCalcul"), true);
+  EXPECT_EQ(window->MenuCommands().Run(Command::OptionsCalcul), true);
   EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(view) != before; }));
 }
 

@@ -5,9 +5,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 
+#include "CommandPrinting.h"
 #include "app/CApp.h"
 #include "app/Menu.h"
 #include "app/MenuTable.h"
@@ -47,15 +49,20 @@ public:
     return sub != nullptr ? qobject_cast<Fenetre1*>(sub->widget()) : nullptr;
   }
 
-  // The items enabled now, by name.
-  std::set<std::string> Enabled() const
+  // The commands whose items are enabled now. An item that is no command's is never enabled.
+  std::set<Command> Enabled() const
   {
-    std::set<std::string> names;
+    std::set<Command> commands;
     for (const MenuTable::Entry& entry : MenuTable::Entries()) {
       if (entry.kind == MenuTable::Kind::Menu || entry.kind == MenuTable::Kind::Separator) continue;
-      if (app.MenuBar()->Item(entry.name)->isEnabled()) names.insert(std::string(entry.name));
+      if (!app.MenuBar()->Item(entry.name)->isEnabled()) continue;
+      if (entry.command) {
+        commands.insert(*entry.command);
+      } else {
+        ADD_FAILURE() << entry.name << " is enabled";
+      }
     }
-    return names;
+    return commands;
   }
 
   ScriptedPlatform platform;

@@ -22,6 +22,20 @@ QPushButton* AddButton(QDialog* dialog, const QString& caption, const char* name
   return button;
 }
 
+// The word each answer leaves in ButtonPressed.
+const char* ButtonWord(SaveChangesAnswer answer)
+{
+  switch (answer) {
+  case SaveChangesAnswer::Save:
+    return "Save";
+  case SaveChangesAnswer::NoSave:
+    return "NoSave";
+  case SaveChangesAnswer::Cancel:
+    break;
+  }
+  return "Cancel";
+}
+
 } // namespace
 
 QtSaveChangesQuestion::QtSaveChangesQuestion(const Texts& texts, QWidget* parent) : QDialog(parent)
@@ -50,31 +64,33 @@ QtSaveChangesQuestion::QtSaveChangesQuestion(const Texts& texts, QWidget* parent
 
   noSave_ = AddButton(this, texts.noSave, "NoSave", QRect(13, 80, 135, 20));
 
-  connect(save_, &QPushButton::clicked, this, [this] { Answer(kSave); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { Answer(kCancel); });
-  connect(noSave_, &QPushButton::clicked, this, [this] { Answer(kNoSave); });
+  connect(save_, &QPushButton::clicked, this, [this] { Answer(SaveChangesAnswer::Save); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { Answer(SaveChangesAnswer::Cancel); });
+  connect(noSave_, &QPushButton::clicked, this, [this] { Answer(SaveChangesAnswer::NoSave); });
 }
 
-std::string QtSaveChangesQuestion::Ask()
+SaveChangesAnswer QtSaveChangesQuestion::Ask()
 {
   // A showing that ends without a button answers Cancel, never an earlier question's answer.
-  ButtonPressed = kCancel;
+  answer_ = SaveChangesAnswer::Cancel;
+  ButtonPressed = ButtonWord(answer_);
   if (QWidget* front = QApplication::activeWindow(); front != nullptr && front != this) {
     winId();
     windowHandle()->setTransientParent(front->window()->windowHandle());
   }
   save_->setFocus();
   exec();
-  return ButtonPressed;
+  return answer_;
 }
 
 void QtSaveChangesQuestion::reject()
 {
-  Answer(kCancel);
+  Answer(SaveChangesAnswer::Cancel);
 }
 
-void QtSaveChangesQuestion::Answer(const char* answer)
+void QtSaveChangesQuestion::Answer(SaveChangesAnswer answer)
 {
-  ButtonPressed = answer;
+  answer_ = answer;
+  ButtonPressed = ButtonWord(answer);
   done(QDialog::Accepted);
 }

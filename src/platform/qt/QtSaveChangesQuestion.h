@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
 
 #include "platform/SaveChangesQuestion.h"
 
@@ -29,7 +30,7 @@ public:
 
   explicit QtSaveChangesQuestion(const Texts& texts, QWidget* parent = nullptr);
 
-  std::string Ask() override;
+  SaveChangesAnswer Ask() override;
 
   QLabel* StaticText1() const { return question_; }
   QPushButton* Save() const { return save_; }
@@ -37,7 +38,8 @@ public:
   QLabel* Canvas1() const { return icon_; }
   QPushButton* NoSave() const { return noSave_; }
 
-  // The answer of the button that last hid the dialog; empty before the first answer.
+  // The word of the button that last hid the dialog ("Save", "Cancel" or "NoSave"); empty
+  // before the first answer.
   std::string ButtonPressed;
 
 public slots:
@@ -45,7 +47,9 @@ public slots:
   void reject() override;
 
 private:
-  void Answer(const char* answer);
+  void Answer(SaveChangesAnswer answer);
+
+  SaveChangesAnswer answer_ = SaveChangesAnswer::Cancel;
 
   QLabel* question_ = nullptr;
   QPushButton* save_ = nullptr;

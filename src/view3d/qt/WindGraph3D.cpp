@@ -62,7 +62,7 @@ WindGraph3D::WindGraph3D(QWidget* parent)
   core_->SetRenderRequest([surface = QPointer<Graph3DSurface>(surface_)] {
     if (surface) surface->update();
   });
-  handlers_.Add("FichierFermer", [this] { return _FichierFermer_Action(); });
+  handlers_.Add(Command::FichierFermer, [this] { return _FichierFermer_Action(); });
   if (auto* area = qobject_cast<QMdiArea*>(parent)) {
     QMdiSubWindow* sub = area->addSubWindow(this);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -199,7 +199,7 @@ void WindGraph3D::closeEvent(QCloseEvent* event)
 
 void WindGraph3D::Event_EnableMenuItems(MenuItemStates& items)
 {
-  items.SetEnabled("FichierFermer", true);
+  items.SetEnabled(Command::FichierFermer, true);
 }
 
 bool WindGraph3D::_FichierFermer_Action()

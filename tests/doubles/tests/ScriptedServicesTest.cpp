@@ -11,10 +11,10 @@ TEST(ScriptedServices, TheSaveQuestionAnswersInOrderThenAsADismissedDialog)
 {
   ScriptedPlatform platform;
   SaveChangesQuestion& question = platform.Services().saveQuestion;
-  platform.saveQuestion.answers = {"NoSave", "Save"};
-  EXPECT_EQ(question.Ask(), "NoSave");
-  EXPECT_EQ(question.Ask(), "Save");
-  EXPECT_EQ(question.Ask(), "Cancel");
+  platform.saveQuestion.answers = {SaveChangesAnswer::NoSave, SaveChangesAnswer::Save};
+  EXPECT_EQ(question.Ask(), SaveChangesAnswer::NoSave);
+  EXPECT_EQ(question.Ask(), SaveChangesAnswer::Save);
+  EXPECT_EQ(question.Ask(), SaveChangesAnswer::Cancel);
   EXPECT_EQ(platform.saveQuestion.asked, 3);
 }
 
