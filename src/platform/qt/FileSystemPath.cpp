@@ -1,0 +1,38 @@
+#include "platform/qt/FileSystemPath.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUtf8StringView>
+#include <filesystem>
+#include <system_error>
+
+namespace FileSystemPath {
+
+std::string FromQString(const QString& path)
+{
+  return QFile::encodeName(path).toStdString();
+}
+
+QString Shown(const std::string& path)
+{
+  const QByteArrayView bytes(path.data(), static_cast<qsizetype>(path.size()));
+  if (QUtf8StringView(bytes).isValidUtf8()) return QString::fromUtf8(bytes);
+  return QString::fromLatin1(bytes);
+}
+
+std::string Listed(const QString& path)
+{
+  const std::string bytes = FromQString(path);
+  std::error_code error;
+  if (path.isEmpty() || std::filesystem::symlink_status(bytes, error).type() != std::filesystem::file_type::not_found)
+    return bytes;
+  const QFileInfo info(path);
+  const std::filesystem::path folder(FromQString(info.path()));
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().native();
+    if (QFile::decodeName(QByteArray::fromStdString(name)) == info.fileName()) return entry->path().native();
+  }
+  return bytes;
+}
+
+} // namespace FileSystemPath

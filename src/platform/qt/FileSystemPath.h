@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+// Paths between the toolkit and the file system. The program keeps a path as the file
+// system's bytes: a name from an older disk need not be UTF-8 (a Latin-1 "café"), and the
+// toolkit's strings cannot carry such bytes back.
+namespace FileSystemPath {
+
+// The bytes of a path the toolkit gives.
+std::string FromQString(const QString& path);
+// A path as people read it, in a title or a question: bytes that are not UTF-8 read as
+// Latin-1, the likeliest encoding of an older name.
+QString Shown(const std::string& path);
+// The file a dialog means by path. A name that is not UTF-8 reaches the dialog with
+// replacement characters: the entry of its folder that reads so is the file meant.
+std::string Listed(const QString& path);
+
+} // namespace FileSystemPath

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <fstream>
+#include <string>
+
+#include "platform/qt/FileSystemPath.h"
+
+namespace {
+
+// "café.cbn" as an older disk names it, in Latin-1: not UTF-8.
+const std::string kLatin1Name = "caf\xe9.cbn";
+
+} // namespace
+
+TEST(FileSystemPath, ShowsUtf8AsItIsAndOtherBytesAsLatin1)
+{
+  const struct
+  {
+    std::string bytes;
+    QString shown;
+  } cases[] = {
+      {"/tmp/plan.cbn", "/tmp/plan.cbn"},
+      {"/tmp/caf\xc3\xa9.cbn", QString::fromUtf8("/tmp/caf\xc3\xa9.cbn")},
+      {"/tmp/" + kLatin1Name, QString::fromUtf8("/tmp/caf\xc3\xa9.cbn")},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(FileSystemPath::Shown(c.bytes), c.shown);
+  }
+}
+
+// A dialog lists a Latin-1 name with a replacement character; the path it gives back finds
+// the file itself, and a path that names no file, listed or not, stays as it is.
+TEST(FileSystemPath, ADialogsPathFindsTheFileWhoseNameIsNotUtf8)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  ASSERT_TRUE(std::ofstream(folder + "/" + kLatin1Name).good());
+  ASSERT_TRUE(std::ofstream(folder + "/plan.cbn").good());
+
+  const QString listed = QFile::decodeName(QByteArray::fromStdString(folder + "/" + kLatin1Name));
+  EXPECT_EQ(FileSystemPath::Listed(listed), folder + "/" + kLatin1Name);
+  EXPECT_EQ(FileSystemPath::Listed(dir.filePath("plan.cbn")), folder + "/plan.cbn");
+  EXPECT_EQ(FileSystemPath::Listed(dir.filePath("absent.cbn")), folder + "/absent.cbn");
+  EXPECT_EQ(FileSystemPath::Listed(dir.filePath("absent/plan.cbn")), folder + "/absent/plan.cbn");
+}
