@@ -16,6 +16,8 @@ public:
   ProgramRun& operator=(const ProgramRun&) = delete;
 
   void Start(const QStringList& arguments = {});
+  // Starts it with one argument of raw bytes, which need not be UTF-8 (a Latin-1 file name).
+  void StartWithArgumentBytes(const QByteArray& argument);
   bool Running() const { return process_.state() != QProcess::NotRunning; }
   // Waits for the program to end; false when it is still running after timeoutMs.
   bool WaitForExit(int timeoutMs);
