@@ -287,7 +287,8 @@ TEST(EndToEnd, AUserBuildsSavesReopensAndChangesAScene)
 // Documents named as users name them. One whose name is Latin-1 (from an older disk) opens
 // from the command line and saves back into itself. Save As with a name whose document
 // exists asks about that document before replacing it, and "Non" (Return) keeps it and goes
-// back to the dialog; a name with quotes is saved as typed, where it was typed.
+// back to the dialog; a name with quotes is saved as typed, where it was typed. The Latin-1
+// document also opens from the open dialog, by the name it shows.
 TEST(EndToEnd, DocumentsAreNamedAsTypedAndNeverReplacedWithoutAQuestion)
 {
   QTemporaryDir home;
@@ -343,6 +344,26 @@ TEST(EndToEnd, DocumentsAreNamedAsTypedAndNeverReplacedWithoutAQuestion)
   x.Key("Return");
   EXPECT_TRUE(x.WindowGone("^Sauvegarder Sous"));
   user.Step("saveas-quoted-name-saved");
+
+  // The open dialog's list leaves the Latin-1 name out; typed as it shows, it opens. A1 = 7
+  // there, saved into it.
+  x.Key("ctrl+o");
+  ASSERT_TRUE(x.WaitForWindow("^Ouvrir"));
+  user.Step("open-dialog");
+  x.Key("ctrl+a");
+  x.Type(QString::fromUtf8("caf\u00e9.cbn"));
+  x.Key("Return");
+  EXPECT_TRUE(x.WindowGone("^Ouvrir"));
+  user.BackToTheSheet();
+  x.Key("ctrl+a");
+  x.Type("7");
+  x.Key("Return");
+  x.Key("ctrl+s");
+  user.Step("latin1-opened-from-the-dialog");
+  EXPECT_TRUE(WaitFor([&] {
+    const std::unique_ptr<CTableau> sheet = ReadDocument(latin1);
+    return sheet && TextAt(*sheet, 1, 1) == "7";
+  })) << "the Latin-1 document did not open from the dialog";
 
   ASSERT_TRUE(user.Quit()) << "the program did not end on Quit";
   EXPECT_FALSE(user.Program().Crashed());

@@ -32,8 +32,8 @@ TEST(FileSystemPath, ShowsUtf8AsItIsAndOtherBytesAsLatin1)
   }
 }
 
-// A dialog lists a Latin-1 name with a replacement character; the path it gives back finds
-// the file itself, and a path that names no file, listed or not, stays as it is.
+// A Latin-1 name is found by the name it shows, typed ("café.cbn"), or by the one the toolkit
+// gives it, with a replacement character; a path that names no file stays as it is.
 TEST(FileSystemPath, ADialogsPathFindsTheFileWhoseNameIsNotUtf8)
 {
   QTemporaryDir dir;
@@ -42,9 +42,19 @@ TEST(FileSystemPath, ADialogsPathFindsTheFileWhoseNameIsNotUtf8)
   ASSERT_TRUE(std::ofstream(folder + "/" + kLatin1Name).good());
   ASSERT_TRUE(std::ofstream(folder + "/plan.cbn").good());
 
-  const QString listed = QFile::decodeName(QByteArray::fromStdString(folder + "/" + kLatin1Name));
-  EXPECT_EQ(FileSystemPath::Listed(listed), folder + "/" + kLatin1Name);
-  EXPECT_EQ(FileSystemPath::Listed(dir.filePath("plan.cbn")), folder + "/plan.cbn");
-  EXPECT_EQ(FileSystemPath::Listed(dir.filePath("absent.cbn")), folder + "/absent.cbn");
-  EXPECT_EQ(FileSystemPath::Listed(dir.filePath("absent/plan.cbn")), folder + "/absent/plan.cbn");
+  const struct
+  {
+    QString path;
+    std::string file;
+  } cases[] = {
+      {QFile::decodeName(QByteArray::fromStdString(folder + "/" + kLatin1Name)), folder + "/" + kLatin1Name},
+      {dir.filePath(QString::fromUtf8("caf\xc3\xa9.cbn")), folder + "/" + kLatin1Name},
+      {dir.filePath("plan.cbn"), folder + "/plan.cbn"},
+      {dir.filePath("absent.cbn"), folder + "/absent.cbn"},
+      {dir.filePath("absent/plan.cbn"), folder + "/absent/plan.cbn"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(FileSystemPath::Existing(c.path), c.file);
+  }
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 #include "TestOutput.h"
@@ -161,6 +162,36 @@ TEST(QtFileChooser, AsksAboutTheFileThatWillBeWrittenBeforeReplacingIt)
     EXPECT_EQ(stayedOpen, c.written == nullptr);
     const QString writtenName = QFileInfo(QString::fromUtf8(c.written ? c.written : "plan.v2.cbn")).fileName();
     EXPECT_EQ(asked, c.answer ? kReplaceQuestion.arg(writtenName) : QString());
+  }
+}
+
+// The open dialog takes the name typed as it stands, and finds a Latin-1 name, which its
+// list leaves out, by the name it shows.
+TEST(QtFileChooser, OpensTheFileWhoseNameIsTyped)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  for (const char* name : {"caf\xe9.cbn", "l'apostrophe \"guillemets\" x.cbn", "plan.cbn"})
+    ASSERT_TRUE(std::ofstream(folder + "/" + name).good());
+  const struct
+  {
+    const char* typed;
+    const char* opened;
+  } cases[] = {
+      {"caf\xc3\xa9.cbn", "caf\xe9.cbn"},
+      {"l'apostrophe \"guillemets\" x.cbn", "l'apostrophe \"guillemets\" x.cbn"},
+      {"plan.cbn", "plan.cbn"},
+  };
+  QtFileChooser files(kReplaceQuestion);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(dir.path());
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromUtf8(c.typed));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(files.ChooseFileToOpen("Ouvrir...", "document (*.cbn)"), folder + "/" + c.opened);
   }
 }
 

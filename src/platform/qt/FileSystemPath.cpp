@@ -20,7 +20,7 @@ QString Shown(const std::string& path)
   return QString::fromLatin1(bytes);
 }
 
-std::string Listed(const QString& path)
+std::string Existing(const QString& path)
 {
   const std::string bytes = FromQString(path);
   std::error_code error;
@@ -30,7 +30,8 @@ std::string Listed(const QString& path)
   const std::filesystem::path folder(FromQString(info.path()));
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename().native();
-    if (QFile::decodeName(QByteArray::fromStdString(name)) == info.fileName()) return entry->path().native();
+    if (Shown(name) == info.fileName() || QFile::decodeName(QByteArray::fromStdString(name)) == info.fileName())
+      return entry->path().native();
   }
   return bytes;
 }

@@ -13,8 +13,9 @@ std::string FromQString(const QString& path);
 // A path as people read it, in a title or a question: bytes that are not UTF-8 read as
 // Latin-1, the likeliest encoding of an older name.
 QString Shown(const std::string& path);
-// The file a dialog means by path. A name that is not UTF-8 reaches the dialog with
-// replacement characters: the entry of its folder that reads so is the file meant.
-std::string Listed(const QString& path);
+// The file a dialog means by path, typed or chosen. When no file has the path's own bytes,
+// the entry of its folder whose name reads the same is meant: a Latin-1 name typed as it
+// shows ("café.cbn"), or as the toolkit lists it, with a replacement character.
+std::string Existing(const QString& path);
 
 } // namespace FileSystemPath

@@ -1,17 +1,16 @@
 #include "platform/qt/QtFileChooser.h"
 
 #include <QApplication>
-#include <QFileDialog>
 
 #include "platform/qt/FileSystemPath.h"
+#include "platform/qt/OpenFileDialog.h"
 #include "platform/qt/SaveFileDialog.h"
 
 std::optional<std::string> QtFileChooser::ChooseFileToOpen(const std::string& title, const std::string& filter)
 {
-  const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title),
-                                                    QString(), QString::fromStdString(filter));
-  if (path.isEmpty()) return std::nullopt;
-  return FileSystemPath::Listed(path);
+  OpenFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(filter));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Chosen();
 }
 
 std::optional<std::string> QtFileChooser::ChooseFileToSave(const std::string& title, const std::string& filter,
