@@ -349,9 +349,10 @@ TEST(EndToEnd, DocumentsAreNamedAsTypedAndNeverReplacedWithoutAQuestion)
   // there, saved into it.
   x.Key("ctrl+o");
   ASSERT_TRUE(x.WaitForWindow("^Ouvrir"));
-  user.Step("open-dialog");
   x.Key("ctrl+a");
   x.Type(QString::fromUtf8("caf\u00e9.cbn"));
+  // The picture's pause also lets xdotool give back the key it borrowed for the "é".
+  user.Step("open-dialog-typed");
   x.Key("Return");
   EXPECT_TRUE(x.WindowGone("^Ouvrir"));
   user.BackToTheSheet();

@@ -58,3 +58,23 @@ TEST(FileSystemPath, ADialogsPathFindsTheFileWhoseNameIsNotUtf8)
     EXPECT_EQ(FileSystemPath::Existing(c.path), c.file);
   }
 }
+
+TEST(FileSystemPath, ANameTypedIsReadInTheDialogsFolderOrFromHome)
+{
+  const QDir folder("/tmp/dossier");
+  const struct
+  {
+    QString typed;
+    QString path;
+  } cases[] = {
+      {"plan", "/tmp/dossier/plan"},
+      {"sous/l'apostrophe \"guillemets\" x", "/tmp/dossier/sous/l'apostrophe \"guillemets\" x"},
+      {"/ailleurs/plan", "/ailleurs/plan"},
+      {"~/plan", QDir::homePath() + "/plan"},
+      {"~plan", "/tmp/dossier/~plan"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    EXPECT_EQ(FileSystemPath::Typed(folder, c.typed), c.path);
+  }
+}

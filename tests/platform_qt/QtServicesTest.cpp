@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -136,6 +137,7 @@ TEST(QtFileChooser, AsksAboutTheFileThatWillBeWrittenBeforeReplacingIt)
       {"PLAN.CBN", QMessageBox::Yes, "PLAN.CBN"},
       {"l'apostrophe \"guillemets\" x", std::nullopt, "l'apostrophe \"guillemets\" x.cbn"},
       {"\"plan.v2\"", std::nullopt, "\"plan.v2\".cbn"},
+      {"\"un\" \"deux\"", std::nullopt, "\"un\" \"deux\".cbn"},
       {"sous/plan.v2", std::nullopt, "sous/plan.v2.cbn"},
   };
   QtFileChooser files(kReplaceQuestion);
@@ -146,6 +148,7 @@ TEST(QtFileChooser, AsksAboutTheFileThatWillBeWrittenBeforeReplacingIt)
     WhenShown<QFileDialog>([&](QFileDialog* dialog) {
       dialog->setDirectory(dir.path());
       dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromUtf8(c.typed));
+      EXPECT_TRUE(dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->isEnabled());
       if (c.answer) {
         WhenShown<QMessageBox>([&](QMessageBox* question) {
           asked = question->text();
@@ -189,6 +192,7 @@ TEST(QtFileChooser, OpensTheFileWhoseNameIsTyped)
     WhenShown<QFileDialog>([&](QFileDialog* dialog) {
       dialog->setDirectory(dir.path());
       dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromUtf8(c.typed));
+      EXPECT_TRUE(dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open)->isEnabled());
       static_cast<QDialog*>(dialog)->accept();
     });
     EXPECT_EQ(files.ChooseFileToOpen("Ouvrir...", "document (*.cbn)"), folder + "/" + c.opened);

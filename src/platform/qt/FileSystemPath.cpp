@@ -20,6 +20,13 @@ QString Shown(const std::string& path)
   return QString::fromLatin1(bytes);
 }
 
+QString Typed(const QDir& folder, const QString& typed)
+{
+  if (typed == "~") return QDir::homePath();
+  if (typed.startsWith("~/")) return QDir::homePath() + typed.mid(1);
+  return folder.absoluteFilePath(typed);
+}
+
 std::string Existing(const QString& path)
 {
   const std::string bytes = FromQString(path);

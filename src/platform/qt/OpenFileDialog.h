@@ -18,5 +18,9 @@ public:
   void accept() override;
 
 private:
+  // The file the name field names, when it is one: the toolkit's own reading misses some.
+  std::optional<std::string> FileTyped() const;
+  void EnableOpenForAFileTyped();
+
   std::optional<std::string> typed_;
 };

@@ -25,7 +25,7 @@ void SaveFileDialog::accept()
   auto* field = findChild<QLineEdit*>("fileNameEdit");
   const QString typed = field != nullptr ? field->text() : QString();
   if (typed.isEmpty()) return;
-  const QString typedPath = directory().absoluteFilePath(typed);
+  const QString typedPath = FileSystemPath::Typed(directory(), typed);
   if (QFileInfo(typedPath).isDir()) {
     // A folder typed is gone into, as in any file dialog.
     setDirectory(typedPath);
