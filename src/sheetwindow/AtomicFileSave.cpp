@@ -63,7 +63,9 @@ std::string Folder(const std::string& path)
 std::string FollowLinks(std::string path)
 {
   for (int depth = 0; depth < 40; ++depth) {
-    struct stat link {};
+    struct stat link
+    {
+    };
     if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
     std::array<char, 4096> target{};
     const ssize_t size = ::readlink(path.c_str(), target.data(), target.size());
@@ -108,7 +110,9 @@ bool WriteAndClose(int fd, const std::function<bool(std::ostream&)>& write)
 bool SaveFileAtomically(const std::string& path, const std::function<bool(std::ostream&)>& write)
 {
   const std::string target = FollowLinks(path);
-  struct stat existing {};
+  struct stat existing
+  {
+  };
   const bool replacing = ::stat(target.c_str(), &existing) == 0;
   // Never put a file in a folder's place, nor write over the target in place.
   if (replacing && !S_ISREG(existing.st_mode)) return false;

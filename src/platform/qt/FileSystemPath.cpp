@@ -31,13 +31,16 @@ std::string Existing(const QString& path)
 {
   const std::string bytes = FromQString(path);
   std::error_code error;
-  if (path.isEmpty() || std::filesystem::symlink_status(bytes, error).type() != std::filesystem::file_type::not_found)
+  if (path.isEmpty() ||
+      std::filesystem::symlink_status(bytes, error).type() != std::filesystem::file_type::not_found)
     return bytes;
   const QFileInfo info(path);
   const std::filesystem::path folder(FromQString(info.path()));
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
     const std::string name = entry->path().filename().native();
-    if (Shown(name) == info.fileName() || QFile::decodeName(QByteArray::fromStdString(name)) == info.fileName())
+    if (Shown(name) == info.fileName() ||
+        QFile::decodeName(QByteArray::fromStdString(name)) == info.fileName())
       return entry->path().native();
   }
   return bytes;

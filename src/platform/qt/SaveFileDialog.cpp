@@ -9,7 +9,8 @@
 #include "platform/qt/FileSystemPath.h"
 
 SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,
-                               const QString& filter, QString replaceQuestion, FileChooser::FileWritten fileWritten)
+                               const QString& filter, QString replaceQuestion,
+                               FileChooser::FileWritten fileWritten)
     : QFileDialog(parent, title, suggestedName, filter), replaceQuestion_(std::move(replaceQuestion)),
       fileWritten_(std::move(fileWritten))
 {
@@ -40,7 +41,9 @@ void SaveFileDialog::accept()
 
 bool SaveFileDialog::MayReplace(const std::string& path)
 {
-  struct stat existing {};
+  struct stat existing
+  {
+  };
   if (::lstat(path.c_str(), &existing) != 0) return true;
   const QString name = QFileInfo(FileSystemPath::Shown(path)).fileName();
   QMessageBox question(QMessageBox::Warning, windowTitle(), replaceQuestion_.arg(name),
