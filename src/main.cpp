@@ -53,12 +53,14 @@ int main(int argc, char** argv)
 
   QtPlatform platform({QString::fromUtf8("Sans titre"), QString::fromStdString(Module1::efEnregistrerModif()),
                        QString::fromStdString(Module1::bEnregistrer()), QString::fromStdString(Module1::bAnnuler()),
-                       QString::fromStdString(Module1::bNePasEnregistrer())});
+                       QString::fromStdString(Module1::bNePasEnregistrer())},
+                      QString::fromStdString(Module1::efRemplacerFichier()));
   CApp app(platform.Services());
-  // A desktop hands over the document to open as the one argument (Exec=cubenor %f).
-  const QStringList arguments = QApplication::arguments();
+  // A desktop hands over the document to open as the one argument (Exec=cubenor %f). It is
+  // taken as the bytes given (the toolkit has removed its own options from argv): a name
+  // that is not UTF-8 would not survive the toolkit's strings.
   std::optional<std::string> document;
-  if (arguments.size() > 1) document = arguments.at(1).toStdString();
+  if (argc > 1) document = std::string(argv[1]);
   app.Start(document);
   const int status = application.exec();
 #if defined(__SANITIZE_ADDRESS__)

@@ -11,7 +11,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "app/Menu.h"
 #include "app/MenuTable.h"
@@ -23,6 +25,7 @@
 #include "dialogs/caracteristics.h"
 #include "platform/FileChooser.h"
 #include "platform/PreferencesLocation.h"
+#include "platform/qt/FileSystemPath.h"
 #include "platform/qt/OpenGLFrame.h"
 #include "platform/qt/SubWindowCloseKey.h"
 #include "shapes/CellFactory.h"
@@ -124,10 +127,11 @@ void CApp::Event_NewDocument()
 void CApp::Event_OpenDocument(const std::optional<std::string>& path)
 {
   if (!path) return;
-  // Checked before a window stands: a file that cannot be read leaves no empty window.
-  const QFileInfo file(QString::fromStdString(*path));
+  // Checked before a window stands: a file that cannot be read leaves no empty window. The
+  // path is the file system's bytes, whatever their encoding.
+  std::error_code error;
   std::ifstream in;
-  if (file.isFile()) in.open(QFile::encodeName(file.filePath()).toStdString(), std::ios::binary);
+  if (std::filesystem::is_regular_file(*path, error)) in.open(*path, std::ios::binary);
   if (!in.is_open()) {
     Module1::MsgErreur(kOtherError);
     return;
@@ -137,7 +141,7 @@ void CApp::Event_OpenDocument(const std::optional<std::string>& path)
   const bool whole = sheet.ReadTableau(in, CellFactory::AllCells());
   if (whole) {
     window->myFolderItem = *path;
-    window->setWindowTitle(file.fileName());
+    window->setWindowTitle(QFileInfo(FileSystemPath::Shown(*path)).fileName());
   } else {
     // What could be read opens as a new document: a save must not write the part that was
     // read over the damaged original.
@@ -185,7 +189,7 @@ void CApp::ReadPrefs()
 {
   QByteArray text;
   if (const std::optional<std::string> path = PrefsPath(context_.services)) {
-    QFile file(QString::fromStdString(*path));
+    QFile file(QFile::decodeName(QByteArray::fromStdString(*path)));
     if (file.open(QIODevice::ReadOnly)) text = file.read(kMostPrefsRead);
   }
   PrefsFile::SetCurrent(PrefsFile::Read(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))));
@@ -195,7 +199,7 @@ void CApp::savePrefs()
 {
   const std::optional<std::string> path = PrefsPath(context_.services);
   if (!path) return;
-  QDir().mkpath(QFileInfo(QString::fromStdString(*path)).path());
+  QDir().mkpath(QFileInfo(QFile::decodeName(QByteArray::fromStdString(*path))).path());
   const std::string text = PrefsFile::Write(PrefsFile::Current());
   // Whole or not at all: a full disk at quit leaves the last run's file as it was.
   SaveFileAtomically(*path, [&text](std::ostream& out) {

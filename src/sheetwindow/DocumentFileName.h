@@ -4,7 +4,7 @@
 #include <string_view>
 
 // How a document's file is named: by the extension ".cbn", whatever the case of its
-// letters. Names and paths are UTF-8.
+// letters. Names and paths are bytes: a name that is not UTF-8 keeps its own.
 namespace DocumentFileName {
 
 inline constexpr std::string_view kExtension = ".cbn";

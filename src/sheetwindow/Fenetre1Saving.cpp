@@ -4,6 +4,7 @@
 #include "texts/mMenu.h"
 #include "platform/FileChooser.h"
 #include "platform/SaveChangesQuestion.h"
+#include "platform/qt/FileSystemPath.h"
 #include "platform/qt/SubWindowInFront.h"
 #include "sheet/CTableau.h"
 #include "sheet/TextChecks.h"
@@ -46,14 +47,15 @@ bool Fenetre1::EnregistreSous()
   // The title takes the extension before the dialog shows, and keeps it if it is cancelled.
   const std::string title = DocumentFileName::WithExtension(windowTitle().toStdString());
   setWindowTitle(QString::fromStdString(title));
-  const std::optional<std::string> chosen =
-      context_.services.files.ChooseFileToSave(mMenu::mSauvegarderSous(), DocumentFileName::kFilter, title);
-  if (!chosen) return false;
-  // File dialogs here do not add the extension, and the open dialog shows documents only.
-  const std::string path = DocumentFileName::WithExtension(*chosen);
-  if (!WriteDocument(*sheet_, path)) return false;
-  setWindowTitle(QFileInfo(QString::fromStdString(path)).fileName());
-  myFolderItem = path;
+  // The name typed takes the extension (the open dialog shows documents only), and the
+  // dialog asks about that file before it is replaced.
+  const std::optional<std::string> path =
+      context_.services.files.ChooseFileToSave(mMenu::mSauvegarderSous(), DocumentFileName::kFilter, title,
+                                               DocumentFileName::WithExtension);
+  if (!path) return false;
+  if (!WriteDocument(*sheet_, *path)) return false;
+  setWindowTitle(QFileInfo(FileSystemPath::Shown(*path)).fileName());
+  myFolderItem = *path;
   return true;
 }
 

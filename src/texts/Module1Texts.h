@@ -35,7 +35,8 @@
   X(efEnregistrerModif, "Enregistrer les modifications avant de fermer")                                     \
   X(bNePasEnregistrer, "Ne pas enregistrer")                                                                 \
   X(bEnregistrer, "Enregistrer")                                                                             \
-  X(bAnnuler, "Annuler")
+  X(bAnnuler, "Annuler")                                                                                     \
+  X(efRemplacerFichier, "Le fichier \u00ab %1 \u00bb existe d\u00e9j\u00e0.\nVoulez-vous le remplacer ?")
 
 namespace Module1 {
 #define CUBENOR_DECLARE_TEXT(name, text) std::string name(std::string_view language = {});

@@ -77,7 +77,7 @@ TEST(QuitQuestion, EachQuestionStandsOverItsOwnDocument)
   documents[0]->showMinimized();
   area->setActiveSubWindow(documents[1]);
   test.app.Frame()->showMinimized();
-  test.platform.saveQuestion.answers = {"NoSave", "Cancel"};
+  test.platform.saveQuestion.answers = {SaveChangesAnswer::NoSave, SaveChangesAnswer::Cancel};
   EXPECT_FALSE(test.app.Quit());
   EXPECT_EQ(fronts, (std::vector<Front>{{documents[0], true}, {documents[1], true}}));
 
@@ -85,7 +85,7 @@ TEST(QuitQuestion, EachQuestionStandsOverItsOwnDocument)
   fronts.clear();
   test.app.Event_NewDocument();
   ASSERT_NE(area->activeSubWindow(), documents[1]);
-  test.platform.saveQuestion.answers = {"NoSave"};
+  test.platform.saveQuestion.answers = {SaveChangesAnswer::NoSave};
   EXPECT_TRUE(documents[1]->close());
   EXPECT_EQ(fronts, (std::vector<Front>{{documents[1], true}}));
 }

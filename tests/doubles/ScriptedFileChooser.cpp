@@ -7,10 +7,14 @@ std::optional<std::string> ScriptedFileChooser::ChooseFileToOpen(const std::stri
 }
 
 std::optional<std::string> ScriptedFileChooser::ChooseFileToSave(const std::string& title, const std::string& filter,
-                                                                 const std::string& suggestedName)
+                                                                 const std::string& suggestedName,
+                                                                 const FileWritten& fileWritten)
 {
   requests.push_back({title, filter, suggestedName, true});
-  return Next();
+  // As the real dialog does: what is typed becomes the file written.
+  std::optional<std::string> typed = Next();
+  if (!typed) return std::nullopt;
+  return fileWritten(*typed);
 }
 
 std::optional<std::string> ScriptedFileChooser::Next()

@@ -7,7 +7,7 @@
 
 #include "platform/FileChooser.h"
 
-// Picks paths from a script, for tests, and keeps what each dialog was asked with. Each
+// Picks paths from a script, for tests, as if typed, and keeps what each dialog was asked with. Each
 // dialog takes the next scripted choice (none: cancelled); with none left it is cancelled.
 class ScriptedFileChooser final : public FileChooser
 {
@@ -22,7 +22,8 @@ public:
 
   std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter) override;
   std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
-                                              const std::string& suggestedName) override;
+                                              const std::string& suggestedName,
+                                              const FileWritten& fileWritten) override;
 
   std::deque<std::optional<std::string>> choices;
   std::vector<Request> requests;

@@ -33,6 +33,23 @@ void ProgramRun::Start(const QStringList& arguments)
   process_.waitForStarted(10000);
 }
 
+void ProgramRun::StartWithArgumentBytes(const QByteArray& argument)
+{
+  // A QString argument reaches the program as UTF-8: the shell's printf makes the bytes from
+  // octal escapes, and exec leaves the program in the shell's place.
+  QString escaped;
+  for (const char c : argument) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f && byte != '\\' && byte != '%') {
+      escaped += QChar(byte);
+    } else {
+      escaped += QString("\\%1").arg(byte, 3, 8, QChar('0'));
+    }
+  }
+  process_.start("/bin/sh", {"-c", R"sh(exec "$0" "$(printf "$1")")sh", CUBENOR_PROGRAM, escaped});
+  process_.waitForStarted(10000);
+}
+
 bool ProgramRun::WaitForExit(int timeoutMs)
 {
   return process_.state() == QProcess::NotRunning || process_.waitForFinished(timeoutMs);

@@ -19,6 +19,8 @@ public:
   // What the program is started with; change it before Start.
   QProcessEnvironment& Environment() { return environment_; }
   void Start(const QStringList& arguments = {});
+  // Starts it with one argument of raw bytes, which need not be UTF-8 (a Latin-1 file name).
+  void StartWithArgumentBytes(const QByteArray& argument);
   bool Running() const { return process_.state() != QProcess::NotRunning; }
   // Waits for the program to end; false when it is still running after timeoutMs.
   bool WaitForExit(int timeoutMs);

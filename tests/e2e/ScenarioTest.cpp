@@ -12,6 +12,8 @@
 #include <QThread>
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 
 #include "ProgramRun.h"
@@ -31,6 +33,8 @@ namespace {
 constexpr int kCellsMenu = 2;
 constexpr int kNewBoxItem = 3;
 constexpr int kNewCylinderItem = 4;
+// Fichier > Sauvegarder Sous..., counted among the enabled items of a modified document.
+constexpr int kSaveAsItem = 4;
 // The box's parameters in the palette's order: centre, turns, then length.
 constexpr int kBoxLength = 6;
 // Return presses that walk the palette's editor from the first value (Xg) to the length:
@@ -46,15 +50,12 @@ public:
   QString Start(const QStringList& arguments = {})
   {
     program_.Start(arguments);
-    if (!x_.WaitForWindow("^Cubenor$", 60000)) return {};
-    if (std::optional<QRect> about = x_.WaitForWindow("^A propos$", 20000)) {
-      x_.Click(about->center());
-      x_.WindowGone("^A propos$");
-    }
-    for (const QString& id : x_.WindowIds("^Cubenor$")) {
-      if (x_.WindowFrame(id).width() > 600) frame_ = id;
-    }
-    return frame_;
+    return ClickAboutAway();
+  }
+  QString StartWithArgumentBytes(const QByteArray& argument)
+  {
+    program_.StartWithArgumentBytes(argument);
+    return ClickAboutAway();
   }
 
   void Step(const QString& name)
@@ -85,19 +86,49 @@ public:
   ProgramRun& Program() { return program_; }
 
 private:
+  QString ClickAboutAway()
+  {
+    if (!x_.WaitForWindow("^Cubenor$", 60000)) return {};
+    if (std::optional<QRect> about = x_.WaitForWindow("^A propos$", 20000)) {
+      x_.Click(about->center());
+      x_.WindowGone("^A propos$");
+    }
+    for (const QString& id : x_.WindowIds("^Cubenor$")) {
+      if (x_.WindowFrame(id).width() > 600) frame_ = id;
+    }
+    return frame_;
+  }
+
   XDriver x_;
   ProgramRun program_;
   QString frame_;
 };
 
-std::unique_ptr<CTableau> ReadDocument(const QString& path)
+// path is the file system's bytes.
+std::unique_ptr<CTableau> ReadDocument(const std::string& path)
 {
   RecordingMessageSink messages;
   ScopedMessageSink recordMessages(messages);
-  std::ifstream in(path.toStdString(), std::ios::binary);
+  std::ifstream in(path, std::ios::binary);
   auto sheet = std::make_unique<CTableau>();
   if (!in || !sheet->ReadTableau(in, CellFactory::AllCells()) || !messages.messages.empty()) return nullptr;
   return sheet;
+}
+
+std::string FileBytes(const std::string& path)
+{
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Polls until done says so, for up to ten seconds.
+bool WaitFor(const std::function<bool()>& done)
+{
+  for (int i = 0; i < 100; ++i) {
+    if (done()) return true;
+    QThread::msleep(100);
+  }
+  return false;
 }
 
 std::string TextAt(const CTableau& sheet, std::int64_t row, std::int64_t column, std::int64_t parameter = 0)
@@ -205,7 +236,7 @@ TEST(EndToEnd, AUserBuildsSavesReopensAndChangesAScene)
 
   ASSERT_TRUE(QFile::exists(document));
   {
-    const std::unique_ptr<CTableau> sheet = ReadDocument(document);
+    const std::unique_ptr<CTableau> sheet = ReadDocument(document.toStdString());
     ASSERT_TRUE(sheet) << "the saved document does not read back";
     EXPECT_EQ(TextAt(*sheet, 1, 1), "12");
     EXPECT_EQ(TextAt(*sheet, 2, 1), "=A1*2");
@@ -245,10 +276,104 @@ TEST(EndToEnd, AUserBuildsSavesReopensAndChangesAScene)
     EXPECT_EQ(user.Program().ExitCode(), 0) << user.Program().ErrorOutput().toStdString();
   }
 
-  const std::unique_ptr<CTableau> sheet = ReadDocument(document);
+  const std::unique_ptr<CTableau> sheet = ReadDocument(document.toStdString());
   ASSERT_TRUE(sheet) << "the document saved on quitting does not read back";
   EXPECT_EQ(TextAt(*sheet, 1, 1), "5");
   EXPECT_EQ(TextAt(*sheet, 3, 1, kBoxLength), "=A2");
   sheet->Calcul();
   EXPECT_EQ(ValueAt(*sheet, 3, 1, kBoxLength), 10);
+}
+
+// Documents named as users name them. One whose name is Latin-1 (from an older disk) opens
+// from the command line and saves back into itself. Save As with a name whose document
+// exists asks about that document before replacing it, and "Non" (Return) keeps it and goes
+// back to the dialog; a name with quotes is saved as typed, where it was typed. The Latin-1
+// document also opens from the open dialog, by the name it shows.
+TEST(EndToEnd, DocumentsAreNamedAsTypedAndNeverReplacedWithoutAQuestion)
+{
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const std::string folder = QFile::encodeName(home.path()).toStdString();
+  const std::string latin1 = folder + "/caf\xe9.cbn";
+  const std::string existing = folder + "/plan.v2.cbn";
+  const std::string quoted = folder + "/l'apostrophe \"guillemets\" x.cbn";
+  for (const std::string& path : {latin1, existing}) {
+    CTableau sheet;
+    sheet.InitTableau(30, 10, 20, 80);
+    std::ofstream out(path, std::ios::binary);
+    ASSERT_TRUE(sheet.SaveTableau(out));
+  }
+  const std::string existingBytes = FileBytes(existing);
+
+  UserSession user(home.path());
+  XDriver& x = user.X();
+  ASSERT_FALSE(user.StartWithArgumentBytes(QByteArray::fromStdString(latin1)).isEmpty())
+      << user.Program().ErrorOutput().toStdString();
+  user.BackToTheSheet();
+  user.Step("latin1-opened");
+
+  // A1 = 5, saved with no dialog into the document's own file.
+  x.Type("5");
+  x.Key("Return");
+  x.Key("ctrl+s");
+  QThread::msleep(1000);
+  EXPECT_FALSE(x.FindWindow("^Sauvegarder Sous")) << "the opened document has its file";
+  {
+    const std::unique_ptr<CTableau> sheet = ReadDocument(latin1);
+    ASSERT_TRUE(sheet) << "the Latin-1 document does not read back";
+    EXPECT_EQ(TextAt(*sheet, 1, 1), "5");
+  }
+
+  // A2 = 6, then Save As (Fichier, fifth item) under the name of the existing document.
+  x.Type("6");
+  x.Key("Return");
+  x.ChooseMenuItem(0, kSaveAsItem);
+  ASSERT_TRUE(x.WaitForWindow("^Sauvegarder Sous"));
+  x.Key("ctrl+a");
+  x.Type("plan.v2");
+  x.Key("Return");
+  ASSERT_TRUE(WaitFor([&] { return x.WindowIds("^Sauvegarder Sous").size() == 2; })) << "no question";
+  user.Step("saveas-replace-question");
+  x.Key("Return");
+  ASSERT_TRUE(WaitFor([&] { return x.WindowIds("^Sauvegarder Sous").size() == 1; })) << "not back in the dialog";
+  user.Step("saveas-back-in-the-dialog");
+  EXPECT_EQ(FileBytes(existing), existingBytes) << "replaced after \"Non\"";
+
+  x.Key("ctrl+a");
+  x.Type("l'apostrophe \"guillemets\" x");
+  x.Key("Return");
+  EXPECT_TRUE(x.WindowGone("^Sauvegarder Sous"));
+  user.Step("saveas-quoted-name-saved");
+
+  // The open dialog's list leaves the Latin-1 name out; typed as it shows, it opens. A1 = 7
+  // there, saved into it.
+  x.Key("ctrl+o");
+  ASSERT_TRUE(x.WaitForWindow("^Ouvrir"));
+  x.Key("ctrl+a");
+  x.Type(QString::fromUtf8("caf\u00e9.cbn"));
+  // The picture's pause also lets xdotool give back the key it borrowed for the "é".
+  user.Step("open-dialog-typed");
+  x.Key("Return");
+  EXPECT_TRUE(x.WindowGone("^Ouvrir"));
+  user.BackToTheSheet();
+  x.Key("ctrl+a");
+  x.Type("7");
+  x.Key("Return");
+  x.Key("ctrl+s");
+  user.Step("latin1-opened-from-the-dialog");
+  EXPECT_TRUE(WaitFor([&] {
+    const std::unique_ptr<CTableau> sheet = ReadDocument(latin1);
+    return sheet && TextAt(*sheet, 1, 1) == "7";
+  })) << "the Latin-1 document did not open from the dialog";
+
+  ASSERT_TRUE(user.Quit()) << "the program did not end on Quit";
+  EXPECT_FALSE(user.Program().Crashed());
+  EXPECT_EQ(user.Program().ExitCode(), 0) << user.Program().ErrorOutput().toStdString();
+
+  EXPECT_EQ(FileBytes(existing), existingBytes);
+  const std::unique_ptr<CTableau> sheet = ReadDocument(quoted);
+  ASSERT_TRUE(sheet) << "no document under the name typed";
+  EXPECT_EQ(TextAt(*sheet, 1, 1), "5");
+  EXPECT_EQ(TextAt(*sheet, 2, 1), "6");
+  EXPECT_FALSE(QFile::exists(home.filePath("guillemets.cbn")));
 }

@@ -1,19 +1,33 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 #include "TestOutput.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace {
+
+const QString kReplaceQuestion = "Le fichier \u00ab %1 \u00bb existe d\u00e9j\u00e0.";
+
+std::string WithCbn(const std::string& typed)
+{
+  return typed.ends_with(".cbn") || typed.ends_with(".CBN") ? typed : typed + ".cbn";
+}
 
 const QtSaveChangesQuestion::Texts kTexts{"Sans titre", "Enregistrer les modifications avant de fermer",
                                            "Enregistrer", "Annuler", "Ne pas enregistrer"};
@@ -86,7 +100,7 @@ TEST(QtFileChooser, ReturnsThePathChosenOrNoneWhenCancelled)
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("plan.cbn");
-  QtFileChooser files;
+  QtFileChooser files(kReplaceQuestion);
 
   QString title;
   WhenShown<QFileDialog>([&](QFileDialog* dialog) {
@@ -94,29 +108,102 @@ TEST(QtFileChooser, ReturnsThePathChosenOrNoneWhenCancelled)
     dialog->selectFile(path);
     static_cast<QDialog*>(dialog)->accept();
   });
-  EXPECT_EQ(files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "Sans Titre.cbn"), path.toStdString());
+  EXPECT_EQ(files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "Sans Titre.cbn", WithCbn),
+            path.toStdString());
   EXPECT_EQ(title, "Sauvegarder Sous...");
 
   WhenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
   EXPECT_EQ(files.ChooseFileToOpen("Ouvrir", "document (*.cbn)"), std::nullopt);
 
   WhenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-  EXPECT_EQ(files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "plan.cbn"), std::nullopt);
+  EXPECT_EQ(files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "plan.cbn", WithCbn), std::nullopt);
 }
 
-// A name typed without an extension takes the filter's in the dialog, so that the dialog's
-// question before replacing a file is about the file that will be written.
-TEST(QtFileChooser, ANameSavedWithoutAnExtensionTakesTheFilters)
+// The name typed is taken as it stands (quotes are not a list of files), becomes the file
+// written, and that file, when it exists, is the one asked about; "Non" goes back to the
+// dialog, where a new name can be typed.
+TEST(QtFileChooser, AsksAboutTheFileThatWillBeWrittenBeforeReplacingIt)
 {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  QtFileChooser files;
-  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
-    dialog->selectFile(dir.filePath("plan"));
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  EXPECT_EQ(files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "Sans Titre.cbn"),
-            dir.filePath("plan.cbn").toStdString());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sous"));
+  for (const char* existing : {"plan.v2.cbn", "PLAN.CBN"}) {
+    QFile file(dir.filePath(existing));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const struct
+  {
+    const char* typed;
+    std::optional<QMessageBox::StandardButton> answer; // none: no question expected
+    const char* written;                               // nullptr: the dialog stays open
+  } cases[] = {
+      {"plan", std::nullopt, "plan.cbn"},
+      {"plan.v2", QMessageBox::Yes, "plan.v2.cbn"},
+      {"plan.v2", QMessageBox::No, nullptr},
+      {"plan.v2.cbn", QMessageBox::No, nullptr},
+      {"PLAN.CBN", QMessageBox::Yes, "PLAN.CBN"},
+      {"l'apostrophe \"guillemets\" x", std::nullopt, "l'apostrophe \"guillemets\" x.cbn"},
+      {"\"plan.v2\"", std::nullopt, "\"plan.v2\".cbn"},
+      {"\"un\" \"deux\"", std::nullopt, "\"un\" \"deux\".cbn"},
+      {"sous/plan.v2", std::nullopt, "sous/plan.v2.cbn"},
+  };
+  QtFileChooser files(kReplaceQuestion);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QString asked;
+    bool stayedOpen = false;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(dir.path());
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromUtf8(c.typed));
+      EXPECT_TRUE(dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->isEnabled());
+      if (c.answer) {
+        WhenShown<QMessageBox>([&](QMessageBox* question) {
+          asked = question->text();
+          question->button(*c.answer)->click();
+        });
+      }
+      static_cast<QDialog*>(dialog)->accept();
+      stayedOpen = dialog->isVisible();
+      if (stayedOpen) dialog->reject();
+    });
+    const std::optional<std::string> chosen =
+        files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "Sans Titre.cbn", WithCbn);
+    EXPECT_EQ(chosen, c.written ? std::optional(dir.filePath(c.written).toStdString()) : std::nullopt);
+    EXPECT_EQ(stayedOpen, c.written == nullptr);
+    const QString writtenName = QFileInfo(QString::fromUtf8(c.written ? c.written : "plan.v2.cbn")).fileName();
+    EXPECT_EQ(asked, c.answer ? kReplaceQuestion.arg(writtenName) : QString());
+  }
+}
+
+// The open dialog takes the name typed as it stands, and finds a Latin-1 name, which its
+// list leaves out, by the name it shows.
+TEST(QtFileChooser, OpensTheFileWhoseNameIsTyped)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  for (const char* name : {"caf\xe9.cbn", "l'apostrophe \"guillemets\" x.cbn", "plan.cbn"})
+    ASSERT_TRUE(std::ofstream(folder + "/" + name).good());
+  const struct
+  {
+    const char* typed;
+    const char* opened;
+  } cases[] = {
+      {"caf\xc3\xa9.cbn", "caf\xe9.cbn"},
+      {"l'apostrophe \"guillemets\" x.cbn", "l'apostrophe \"guillemets\" x.cbn"},
+      {"plan.cbn", "plan.cbn"},
+  };
+  QtFileChooser files(kReplaceQuestion);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(dir.path());
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromUtf8(c.typed));
+      EXPECT_TRUE(dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open)->isEnabled());
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(files.ChooseFileToOpen("Ouvrir...", "document (*.cbn)"), folder + "/" + c.opened);
+  }
 }
 
 TEST(QtClipboardText, WhatIsWrittenReadsBackWithItsLineEnds)

@@ -3,8 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <iterator>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "FileSizeLimit.h"
 #include "FolderFiles.h"
@@ -96,4 +100,26 @@ TEST_F(AtomicFileSave, ARefusedRenameFailsAndLeavesNoTemporary)
   }));
   EXPECT_EQ(FolderEntries(folder.path()), QStringList{"plan.cbn"});
   EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isDir());
+}
+
+// A name that is not UTF-8 (Latin-1 "café") is written under its own bytes; a link is
+// followed, and the file replaced keeps its mode.
+TEST_F(AtomicFileSave, WritesTheFileThePathNames)
+{
+  const std::string latin1 = folder.path().toStdString() + "/caf\xe9.cbn";
+  EXPECT_TRUE(SaveFileAtomically(latin1, [](std::ostream& out) { return WriteText(out, "new"); }));
+  EXPECT_EQ(FileBytes(latin1), "new");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()), {}), 1);
+  ASSERT_EQ(::unlink(latin1.c_str()), 0);
+
+  const std::string target = InFolder("plan.cbn");
+  ASSERT_TRUE(WriteFileBytes(target, kOldBytes));
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  ASSERT_EQ(::symlink("plan.cbn", InFolder("lien.cbn").c_str()), 0);
+  EXPECT_TRUE(SaveFileAtomically(InFolder("lien.cbn"), [](std::ostream& out) { return WriteText(out, "new"); }));
+  EXPECT_EQ(FileBytes(target), "new");
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(InFolder("lien.cbn"))).isSymLink());
+  struct stat written {};
+  ASSERT_EQ(::stat(target.c_str(), &written), 0);
+  EXPECT_EQ(written.st_mode & 0777, 0640u);
 }

@@ -24,10 +24,11 @@ public:
     return script.ChooseFileToOpen(title, filter);
   }
   std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
-                                              const std::string& suggestedName) override
+                                              const std::string& suggestedName,
+                                              const FileWritten& fileWritten) override
   {
     titlesShown.push_back(window != nullptr ? window->windowTitle().toStdString() : std::string());
-    return script.ChooseFileToSave(title, filter, suggestedName);
+    return script.ChooseFileToSave(title, filter, suggestedName, fileWritten);
   }
 
   ScriptedFileChooser script;

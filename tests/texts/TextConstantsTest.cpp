@@ -43,6 +43,7 @@ const std::pair<std::string_view, std::string_view> kTexts[] = {
     {"Module1.bNePasEnregistrer", "Ne pas enregistrer"},
     {"Module1.bEnregistrer", "Enregistrer"},
     {"Module1.bAnnuler", "Annuler"},
+    {"Module1.efRemplacerFichier", "Le fichier \u00ab %1 \u00bb existe d\u00e9j\u00e0.\nVoulez-vous le remplacer ?"},
     {"TextFenetre.Tableur", "Tableur"},
     {"TextFenetre.Annuler", "Annuler"},
     {"TextFenetre.AffContSurf", "Affichage du contour des surfaces"},

@@ -1,41 +1,28 @@
 #include "platform/qt/QtFileChooser.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QRegularExpression>
 
-namespace {
+#include "platform/qt/FileSystemPath.h"
+#include "platform/qt/OpenFileDialog.h"
+#include "platform/qt/SaveFileDialog.h"
 
-std::optional<std::string> Chosen(const QString& path)
+std::optional<std::string> QtFileChooser::ChooseFileToOpen(const std::string& title,
+                                                           const std::string& filter)
 {
-  if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  OpenFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
+                        QString::fromStdString(filter));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Chosen();
 }
 
-// The extension of a filter's first pattern: "cbn" for "Document (*.cbn)"; none without one.
-QString FilterExtension(const QString& filter)
+std::optional<std::string> QtFileChooser::ChooseFileToSave(const std::string& title,
+                                                           const std::string& filter,
+                                                           const std::string& suggestedName,
+                                                           const FileWritten& fileWritten)
 {
-  const QRegularExpressionMatch match = QRegularExpression(R"(\*\.([^\s;)]+))").match(filter);
-  return match.hasMatch() ? match.captured(1) : QString();
-}
-
-} // namespace
-
-std::optional<std::string> QtFileChooser::ChooseFileToOpen(const std::string& title, const std::string& filter)
-{
-  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title), QString(),
-                                             QString::fromStdString(filter)));
-}
-
-std::optional<std::string> QtFileChooser::ChooseFileToSave(const std::string& title, const std::string& filter,
-                                                           const std::string& suggestedName)
-{
-  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
-                     QString::fromStdString(suggestedName), QString::fromStdString(filter));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  // A name typed without an extension takes the filter's before the dialog asks whether to
-  // replace an existing file: the question is then about the file that will be written.
-  dialog.setDefaultSuffix(FilterExtension(QString::fromStdString(filter)));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return Chosen(dialog.selectedFiles().constFirst());
+  SaveFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
+                        FileSystemPath::Shown(suggestedName), QString::fromStdString(filter),
+                        replaceQuestion_, fileWritten);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Chosen();
 }

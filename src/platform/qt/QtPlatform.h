@@ -12,7 +12,10 @@
 class QtPlatform
 {
 public:
-  explicit QtPlatform(const QtSaveChangesQuestion::Texts& saveQuestionTexts) : saveQuestion(saveQuestionTexts) {}
+  QtPlatform(const QtSaveChangesQuestion::Texts& saveQuestionTexts, const QString& replaceQuestion)
+      : saveQuestion(saveQuestionTexts), files(replaceQuestion)
+  {
+  }
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;
 
