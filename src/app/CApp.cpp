@@ -19,13 +19,11 @@
 #include "app/MenuTable.h"
 #include "app/TextFieldEditItems.h"
 #include "prefs/PrefsFile.h"
-#include "texts/TextFenetre.h"
 #include "texts/mMenu.h"
 #include "dialogs/DialAbout.h"
 #include "dialogs/caracteristics.h"
 #include "platform/FileChooser.h"
 #include "platform/PreferencesLocation.h"
-#include "platform/qt/FileSystemPath.h"
 #include "platform/qt/OpenGLFrame.h"
 #include "platform/qt/SubWindowCloseKey.h"
 #include "shapes/CellFactory.h"
@@ -139,15 +137,9 @@ void CApp::Event_OpenDocument(const std::optional<std::string>& path)
   Fenetre1* window = Fenetre1::Create(context_);
   CTableau& sheet = window->Tableau();
   const bool whole = sheet.ReadTableau(in, CellFactory::AllCells());
-  if (whole) {
-    window->myFolderItem = *path;
-    window->setWindowTitle(QFileInfo(FileSystemPath::Shown(*path)).fileName());
-  } else {
-    // What could be read opens as a new document: a save must not write the part that was
-    // read over the damaged original.
-    window->myFolderItem.reset();
-    window->setWindowTitle(QString::fromStdString(TextFenetre::SansTitre()));
-  }
+  // What could be read of a damaged file opens as a new document: a save must not write the
+  // part that was read over the damaged original.
+  window->SetCurrentFile(whole ? path : std::nullopt);
   window->SelCellule(sheet.xCell, sheet.yCell);
   window->FollowSheet();
   // The cells recovered from a damaged file are in no file yet: they can be saved, and

@@ -23,7 +23,6 @@
 #include "sheetwindow/SheetScrolling.h"
 #include "sheetwindow/SheetWindowLayout.h"
 #include "sheetwindow/ValidationCanvas.h"
-#include "texts/TextFenetre.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ Fenetre1* Fenetre1::Create(const WindowContext& context)
 
 Fenetre1::Fenetre1(const WindowContext& context) : context_(context), sheet_(std::make_shared<CTableau>())
 {
-  setWindowTitle(QString::fromStdString(TextFenetre::SansTitre()));
+  SetCurrentFile(std::nullopt);
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   setMaximumSize(kMaximumSide, kMaximumSide);
   resize(SheetWindowLayout::kDesignWidth, SheetWindowLayout::kDesignHeight);

@@ -49,8 +49,11 @@ public:
   ValidationCanvas* Validation() const { return validation_; }
   QMdiSubWindow* SubWindow() const;
 
-  // The document's file: none for a new document.
+  // The document's file: none for a new document. Set with SetCurrentFile.
   std::optional<std::string> myFolderItem;
+  // The one place that gives the window its file and title: a file's name shows as the title
+  // (read as Latin-1 when it is not UTF-8); no file gives the new document's title.
+  void SetCurrentFile(std::optional<std::string> path);
   // The last point cell made by the new-point command.
   std::shared_ptr<CCellule> myCellule;
 

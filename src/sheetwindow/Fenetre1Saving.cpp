@@ -1,6 +1,8 @@
 // Saving the document and the question before a modified document closes.
 #include <QFileInfo>
+#include <utility>
 
+#include "texts/TextFenetre.h"
 #include "texts/mMenu.h"
 #include "platform/FileChooser.h"
 #include "platform/SaveChangesQuestion.h"
@@ -54,9 +56,15 @@ bool Fenetre1::EnregistreSous()
                                                DocumentFileName::WithExtension);
   if (!path) return false;
   if (!WriteDocument(*sheet_, *path)) return false;
-  setWindowTitle(QFileInfo(FileSystemPath::Shown(*path)).fileName());
-  myFolderItem = *path;
+  SetCurrentFile(path);
   return true;
+}
+
+void Fenetre1::SetCurrentFile(std::optional<std::string> path)
+{
+  myFolderItem = std::move(path);
+  setWindowTitle(myFolderItem ? QFileInfo(FileSystemPath::Shown(*myFolderItem)).fileName()
+                              : QString::fromStdString(TextFenetre::SansTitre()));
 }
 
 bool Fenetre1::Enregistre()

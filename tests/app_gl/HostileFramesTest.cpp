@@ -85,7 +85,7 @@ TEST(HostileFrames, EveryWindowOpensWithinReachAndQuitKeepsWhatItHad)
       test.app.Event_NewDocument();
       Fenetre1* window = test.Front();
       ASSERT_NE(window, nullptr) << c.what;
-      test.app.Dispatch("OptionsGraphique");
+      test.app.Dispatch(Command::OptionsGraphique);
       const QList<WindGraph3D*> views = test.app.DocumentArea()->findChildren<WindGraph3D*>();
       ASSERT_EQ(views.size(), 1) << c.what;
       caracteristics* palette = test.app.Context().palette->Existing();

@@ -255,10 +255,10 @@ TEST_F(SheetWindowClipboard, ALineBreakPastedInThePaletteCopiesAndPastesBackWhol
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Return);
 
-    EXPECT_FALSE(Run("CellulesCopier"));
+    EXPECT_FALSE(Run(Command::CellulesCopier));
     EXPECT_EQ(clipboard.text, "10\r1 2 3\r0\r0\r5\r");
     Select(2, 1);
-    EXPECT_FALSE(Run("CellulesColler"));
+    EXPECT_FALSE(Run(Command::CellulesColler));
     EXPECT_EQ(TextsAt(2, 1), (std::vector<std::string>{"1 2 3", "0", "0", "5"}));
   }
 }
@@ -287,9 +287,9 @@ TEST_F(SheetWindowClipboard, LineBreaksReadFromADocumentCopyAndPasteBackWhole)
 
   for (std::int64_t row = 1; row <= 3; ++row) {
     Select(1, row);
-    EXPECT_FALSE(Run("CellulesCopier"));
+    EXPECT_FALSE(Run(Command::CellulesCopier));
     Select(2, row);
-    EXPECT_FALSE(Run("CellulesColler"));
+    EXPECT_FALSE(Run(Command::CellulesColler));
   }
   EXPECT_EQ(TextsAt(2, 1), (std::vector<std::string>{"1 2", "3 4", "5 6", "7"}));
   EXPECT_EQ(TextsAt(2, 2), std::vector<std::string>{"=1 +2"});
