@@ -70,9 +70,11 @@ public:
   void ScrollBarVert_ValueChanged();
 
   // The window's events.
+  // Kept for completeness; the program itself does not call it.
   bool Event_KeyDown(const QString& key);
   bool Event_CancelClose(bool appQuitting);
   void Event_Close();
+  // Kept for completeness; the program itself does not call it.
   void Event_Deactivate();
 
   // The menu bar.
