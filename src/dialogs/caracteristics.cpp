@@ -35,7 +35,7 @@ constexpr int kTextColumn = 1;
 constexpr int kIndexColumn = 2;
 const QString kHeadingIndex = QStringLiteral("-1");
 
-// A saved frame value as the toolkit takes it; the preferences file may hold anything.
+// A list cell that can be selected but not edited: labels, headings and indexes.
 QTableWidgetItem* ReadOnlyItem(const QString& text)
 {
   auto* item = new QTableWidgetItem(text);

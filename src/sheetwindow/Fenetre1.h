@@ -69,12 +69,11 @@ public:
   void ScrollBarHori_ValueChanged();
   void ScrollBarVert_ValueChanged();
 
-  // The window's events.
-  // Kept for completeness; the program itself does not call it.
+  // The window's events. Event_KeyDown and Event_Deactivate are kept for completeness;
+  // the program itself calls neither.
   bool Event_KeyDown(const QString& key);
   bool Event_CancelClose(bool appQuitting);
   void Event_Close();
-  // Kept for completeness; the program itself does not call it.
   void Event_Deactivate();
 
   // The menu bar.

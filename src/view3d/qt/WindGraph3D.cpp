@@ -32,7 +32,7 @@ constexpr int kSurfaceBottomGap = 3;
 constexpr int kPlacardWidth = 4;
 const QColor kStripGrey(193, 193, 204);
 
-// A saved frame value as Qt takes it; the preferences file may hold anything.
+// The widget paints its whole area in colour under what it draws.
 void SetBackground(QWidget* widget, const QColor& colour)
 {
   QPalette palette = widget->palette();
