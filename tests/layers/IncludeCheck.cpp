@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace IncludeCheck {
 
@@ -16,18 +16,36 @@ struct Include
   std::string path;     // the quoted path; empty for a Qt header
 };
 
+// The include a line makes, if it makes one of those the table rules: a quoted path, or a
+// Qt header (<QWidget>, <QtCore/QString>).
+std::optional<Include> IncludeOn(std::string_view line)
+{
+  const auto skipBlanks = [&line] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  };
+  skipBlanks();
+  if (line.empty() || line.front() != '#') return std::nullopt;
+  line.remove_prefix(1);
+  skipBlanks();
+  if (line.substr(0, 7) != "include") return std::nullopt;
+  line.remove_prefix(7);
+  skipBlanks();
+  if (line.empty()) return std::nullopt;
+  const char close = line.front() == '"' ? '"' : line.front() == '<' ? '>' : '\0';
+  const std::size_t end = close ? line.find(close, 1) : std::string_view::npos;
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view inside = line.substr(1, end - 1);
+  if (close == '"') return Include{"\"" + std::string(inside) + "\"", std::string(inside)};
+  if (!inside.empty() && inside.front() == 'Q') return Include{"<" + std::string(inside) + ">", ""};
+  return std::nullopt;
+}
+
 std::vector<Include> Includes(const std::string& text)
 {
-  static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
-  static const std::regex qt(R"(^\s*#\s*include\s*(<Q[A-Za-z/]*>))");
   std::vector<Include> includes;
   std::istringstream lines(text);
-  std::smatch match;
   for (std::string line; std::getline(lines, line);) {
-    if (std::regex_search(line, match, quoted))
-      includes.push_back({"\"" + match[1].str() + "\"", match[1]});
-    else if (std::regex_search(line, match, qt))
-      includes.push_back({match[1], ""});
+    if (std::optional<Include> include = IncludeOn(line)) includes.push_back(std::move(*include));
   }
   return includes;
 }
