@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every target with AddressSanitizer and UndefinedBehaviorSanitizer (in build-asan/)
-# and runs every test. Tests that show an OpenGL surface use one Xvfb server started here.
+# and runs every test. A compiler warning fails the build. Tests that show an OpenGL surface
+# use one Xvfb server started here.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-asan"
@@ -9,7 +10,7 @@ jobs=${CUBENOR_JOBS:-$(nproc)}
 bash "$root/scripts/setup.sh" --tests
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DCUBENOR_SANITIZE=ON >/dev/null
+  -DCUBENOR_SANITIZE=ON -DCUBENOR_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 
 # One X server for the whole run. Xvfb picks a free display number itself and writes it

@@ -37,6 +37,7 @@ const QString kHeadingIndex = QStringLiteral("-1");
 // The palette's frame, kept from one palette to the next.
 const SavedFrame kSavedFrame{PrefCaractLeft, PrefCaractTop, PrefCaractHeight, PrefCaractWidth};
 
+// A list cell that can be selected but not edited: labels, headings and indexes.
 QTableWidgetItem* ReadOnlyItem(const QString& text)
 {
   auto* item = new QTableWidgetItem(text);

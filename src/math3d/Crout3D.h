@@ -14,6 +14,9 @@ class DrawContext;
 //
 // After a change of rotation, view point or scale, MakeProj rebuilds mProj and mRotT,
 // which Project and CalRotT read as they are; MakePosiBloc comes before CalPosiBloc.
+//
+// The program itself does not use it: only the cells' 2-D face drawing (CCellule::DrawSurf
+// and its kin, which nothing in the program calls) and the tests do.
 class Crout3D
 {
 public:

@@ -14,6 +14,7 @@ void ProduitMatrice(const Matrice& A, const Matrice& B, Matrice& C);
 void MatriceIdentite(Matrice& M);
 // R = M * V, all four components. R must not be V.
 void ProduitMatVect(const Matrice& M, const Vecteur4& V, Vecteur4& R);
+// Only CCellule::AffSurf reads these two, and the program itself does not call it.
 double ProduitScalaire(double x1, double y1, double z1, double x2, double y2, double z2);
 double Norme(double x, double y, double z);
 

@@ -20,6 +20,7 @@ public:
   // Turn about the rotation's own X, Y or Z axis (the scene's axes, not the viewer's).
   void Pitch(double angle);
   void Yaw(double angle);
+  // Kept with Pitch and Yaw; the view only turns about X and Y, so the program does not call it.
   void Roll(double angle);
 
   double X = 0;

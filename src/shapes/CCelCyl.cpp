@@ -27,8 +27,9 @@ constexpr ShapeIcon::Segment kIconLines[] = {
 };
 
 constexpr std::int32_t kParameterCount = 9;
-constexpr std::size_t kFacets = 8;
-constexpr double kFacetsRead = 12.0;
+// The facet count's place among the parameters, and the count a document reads back.
+constexpr std::size_t kFacetCountIndex = 8;
+constexpr double kFacetCountRead = 12.0;
 
 // Scene points of the top and bottom rings, kept from one draw to the next so that a
 // sheet of cylinders does not allocate at every frame. Only the UI thread draws.
@@ -120,7 +121,7 @@ void CCelCyl::ScanMinMax(ValeursMinMax& bounds)
 
 void CCelCyl::Draw3D(std::int64_t AffContour, std::int64_t AffSurface)
 {
-  const std::int64_t n = TruncateToInteger(GetValNum(8), 0, kMaxFacets, 0);
+  const std::int64_t n = TruncateToInteger(GetValNum(kFacetCountIndex), 0, kMaxFacets, 0);
   ShapePlacement::PlaceShape(*this);
   if (n < 1 || (AffSurface != 1 && AffContour != 1)) return;
   ComputeRings(n, GetValNum(6), GetValNum(7));
@@ -137,7 +138,7 @@ bool CCelCyl::Read(DocumentReader& in)
 {
   if (!CCellule::Read(in)) return false;
   NbVal = kParameterCount;
-  Text[kFacets] = "12";
-  ValNum[kFacets] = kFacetsRead;
+  Text[kFacetCountIndex] = "12";
+  ValNum[kFacetCountIndex] = kFacetCountRead;
   return true;
 }

@@ -79,6 +79,7 @@ public:
   // calculated. A record that does not fit the cell (another type code, more parameters
   // than its arrays hold) or that ends early fails and changes nothing.
   virtual bool Read(DocumentReader& in);
+  // Kept for completeness of the cell interface; the program itself does not call it.
   virtual void GetCaract();
   // Widens the scene bounds to take in the cell's geometry.
   virtual void ScanMinMax(ValeursMinMax& bounds);
@@ -86,6 +87,8 @@ public:
   // Faces drawn on a 2-D context through the software projection r. A face is given by a
   // point A of it and a point B such that B - A is its normal; only faces whose normal
   // points away from the view point are drawn, filled and outlined as r's flags say.
+  // Kept for completeness of the cell interface: the program draws shapes through OpenGL
+  // (Draw3D) and calls none of these five; only the tests do.
   using PointArray = std::array<double, 3>;
   // The quadrilateral P1 P2 P3 P4; outline False forbids its outline.
   virtual void DrawSurf(DrawContext& g, const Crout3D& r, const PointArray& A, const PointArray& B,

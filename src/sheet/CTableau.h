@@ -86,6 +86,9 @@ public:
   // number or shape cell; nothing for an empty slot, a text cell or a position outside
   // the grid. True when a parameter failed (its value is then 0).
   bool CalculCell(std::int64_t row, std::int64_t column);
+  // The text evaluator's entry points (EvalBlocElem, EvalExpNum, LectureCellule,
+  // LectureFonction, LectureParent, EvalFonction) are kept for completeness: the
+  // calculation goes through the forms, and the program itself calls none of them.
   double EvalBlocElem(std::string_view s, bool& err) const;
   double EvalExpNum(std::string_view s, bool& err) const;
   // The value of the number cell at (row, column): 0 for an empty slot, a text or a shape

@@ -13,6 +13,8 @@ class CTableau;
 // cells by column letters and row digits ("AA10"), and the sine in degrees ("sin(30)").
 // Texts are read by index, never past their end; brackets nest at most kMaxNesting deep.
 // Every result comes with a failure flag err; the value given with a failure means nothing.
+// The program reads texts into forms with LectureParent and LectureFonction and calculates
+// the forms; the rest is the reference that the tests compare the forms with.
 class FormulaEvaluator
 {
 public:

@@ -6,7 +6,8 @@ class CTableau;
 
 // The sheet's calculation straight from the parameter texts through FormulaEvaluator,
 // reading every text again each time. SheetCalculation, which the sheet uses, must give
-// exactly what this gives: the tests and the formula fuzz target compare the two.
+// exactly what this gives: the tests and the formula fuzz target compare the two. The
+// program itself does not use it.
 class TextCalculation
 {
 public:

@@ -72,7 +72,8 @@ public:
   void ScrollBarHori_ValueChanged();
   void ScrollBarVert_ValueChanged();
 
-  // The window's events.
+  // The window's events. Event_KeyDown and Event_Deactivate are kept for completeness;
+  // the program itself calls neither.
   bool Event_KeyDown(const QString& key);
   bool Event_CancelClose(bool appQuitting);
   void Event_Close();

@@ -33,6 +33,7 @@ const QColor kStripGrey(193, 193, 204);
 // Shared by every 3-D view.
 const SavedFrame kSavedFrame{PrefGraph3DLeft, PrefGraph3DTop, PrefGraph3DHeight, PrefGraph3DWidth};
 
+// The widget paints its whole area in colour under what it draws.
 void SetBackground(QWidget* widget, const QColor& colour)
 {
   QPalette palette = widget->palette();
