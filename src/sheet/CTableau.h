@@ -60,13 +60,14 @@ public:
   //
   // A click, with the cell it falls in (column, row), which may lie beyond the grid.
   Signal<std::int64_t, std::int64_t> ClickCell;
-  // The sheet has changed in a way that shows: its window repaints the grid, its 3-D views
-  // render again.
+  // A click moved the current cell or a calculation gave new values: its window repaints
+  // the grid, its 3-D views render again.
   Signal<> RepaintRequested;
   // A cell was selected: the characteristics palette's GetCell, with a shape cell or none,
   // and this sheet.
   Signal<std::shared_ptr<CCellule>, std::shared_ptr<CTableau>> GetCell;
-  // An edit below changed the document, once per edit, after the change is whole.
+  // One of the edits of a document (StoreCell ... SetDisplayOptions) changed it: raised once
+  // per edit, once the change is whole.
   Signal<SheetChange> Changed;
 
   // How a cell stored and calculated on its own went.
