@@ -151,14 +151,6 @@ void OptionDoc::SetOptions(std::int64_t width, std::int64_t height, std::int64_t
                            std::int64_t grey)
 {
   if (oFenetre_.window.isNull()) return;
-  CTableau& sheet = *oFenetre_.sheet;
-  sheet.LargColonnes = width;
-  sheet.HautRangees = height;
-  sheet.AffContour = outline;
-  sheet.AffSurface = faces;
-  sheet.AffSurfGris = grey;
-  sheet.Modif = true;
-  // The strips and the grid show the new sizes, and the scroll bars follow the grid's new
-  // size, so that every cell can still be reached.
-  oFenetre_.followSheet();
+  // The window follows the sheet's new sizes as the sheet tells it.
+  oFenetre_.sheet->SetDisplayOptions({width, height, outline, faces, grey});
 }

@@ -49,8 +49,8 @@ public:
   // Loads the window's settings into the controls and makes it the window OK writes to.
   // The selected page and the focus stay as they were.
   void Init(OptionDocWindow window);
-  // Writes the settings into the window's sheet and header strips, repaints them, marks
-  // the document modified and fits the scroll bars to the new size of the grid.
+  // Writes the settings into the window's sheet, which marks the document modified; the
+  // window's strips, grid and scroll bars follow the sheet.
   void SetOptions(std::int64_t width, std::int64_t height, std::int64_t outline, std::int64_t faces,
                   std::int64_t grey);
   void ButtonOK_Action();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointer>
-#include <functional>
 
 class CTableau;
 class QObject;
@@ -12,9 +11,7 @@ struct OptionDocWindow
 {
   // The window, for the dialog to watch: once it has gone, OK writes nothing.
   QPointer<QObject> window;
-  // Its sheet, read and written only while the window is there.
+  // Its sheet, read and written only while the window is there; the window follows what
+  // the sheet tells of its changes.
   CTableau* sheet = nullptr;
-  // Once the sheet's settings are written: the window's strips, grid and scroll bars follow
-  // the sheet.
-  std::function<void()> followSheet;
 };

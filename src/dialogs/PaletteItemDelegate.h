@@ -5,6 +5,8 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
+#include "sheet/DocumentWriter.h"
+
 class QLineEdit;
 
 // The editor of the palette's list: a line edit that keeps its text on one line, as the
@@ -21,7 +23,7 @@ public:
   // state, and the edited cell; true when the key has been dealt with.
   using KeyHandler = std::function<bool(int row, int column, const QString& key, bool shift)>;
 
-  static constexpr qsizetype kMaxTextBytes = 255;
+  static constexpr qsizetype kMaxTextBytes = DocumentWriter::kMaxTextBytes;
 
   explicit PaletteItemDelegate(QObject* parent);
 

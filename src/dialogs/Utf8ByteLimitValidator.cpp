@@ -1,36 +1,20 @@
 #include "dialogs/Utf8ByteLimitValidator.h"
 
+#include <string_view>
+
+#include "sheet/DocumentWriter.h"
+
 namespace {
 
-// The UTF-8 bytes and UTF-16 units of the character that ends just before end.
-struct CharacterSize
+// The UTF-16 units of the longest start of text within maxBytes of UTF-8, cut where a
+// document cuts a text: after the last whole character. A lone surrogate is one unit
+// either way, written as the 3-byte replacement character.
+qsizetype UnitsWithin(const QString& text, qsizetype maxBytes)
 {
-  qsizetype bytes;
-  qsizetype units;
-};
-
-CharacterSize CharacterBefore(const QString& text, qsizetype end)
-{
-  const QChar last = text.at(end - 1);
-  if (last.isLowSurrogate() && end >= 2 && text.at(end - 2).isHighSurrogate()) return {4, 2};
-  const char16_t unit = last.unicode();
-  if (unit < 0x80) return {1, 1};
-  if (unit < 0x800) return {2, 1};
-  return {3, 1}; // a lone surrogate is written as the 3-byte replacement character
-}
-
-// Removes whole characters ending at end, going backwards, until at least excess bytes are
-// gone or start is reached; returns the bytes removed and moves end back.
-qsizetype RemoveBefore(QString& text, qsizetype start, qsizetype& end, qsizetype excess)
-{
-  qsizetype removed = 0;
-  while (removed < excess && end > start) {
-    const CharacterSize size = CharacterBefore(text, end);
-    text.remove(end - size.units, size.units);
-    end -= size.units;
-    removed += size.bytes;
-  }
-  return removed;
+  const QByteArray bytes = text.toUtf8();
+  const std::size_t kept = DocumentWriter::StoredLength(std::string_view(bytes.constData(), bytes.size()),
+                                                        static_cast<std::size_t>(maxBytes));
+  return QString::fromUtf8(bytes.constData(), static_cast<qsizetype>(kept)).size();
 }
 
 } // namespace
@@ -47,15 +31,20 @@ qsizetype Utf8ByteLimitValidator::Utf8Bytes(const QString& text)
 
 QValidator::State Utf8ByteLimitValidator::validate(QString& input, int& pos) const
 {
-  qsizetype excess = Utf8Bytes(input) - maxBytes_;
-  if (excess <= 0) return Acceptable;
-  // What was just typed or pasted ends at the cursor: drop its tail first.
-  qsizetype cursor = pos;
-  excess -= RemoveBefore(input, 0, cursor, excess);
-  pos = static_cast<int>(cursor);
-  if (excess > 0) {
-    qsizetype end = input.size();
-    RemoveBefore(input, cursor, end, excess);
+  if (Utf8Bytes(input) <= maxBytes_) return Acceptable;
+  // What was just typed or pasted ends at the cursor: it loses its tail first, and keeps
+  // what fits beside the text after the cursor.
+  const QString before = input.left(pos);
+  const QString after = input.mid(pos);
+  const qsizetype room = maxBytes_ - Utf8Bytes(after);
+  if (room >= 0) {
+    const qsizetype kept = UnitsWithin(before, room);
+    input = before.left(kept) + after;
+    pos = static_cast<int>(kept);
+  } else {
+    // The text after the cursor alone is too long (a text given whole): its end goes.
+    input = after.left(UnitsWithin(after, maxBytes_));
+    pos = 0;
   }
   return Acceptable;
 }

@@ -2,10 +2,10 @@
 
 #include <QValidator>
 
-// Keeps a line edit's text within a number of bytes of UTF-8, cut at whole characters: what
-// a document can store of a text. Like a length limit, it keeps only as much of what was
-// just typed or pasted (the characters before the cursor) as fits; a text given whole that
-// is too long loses its end.
+// Keeps a line edit's text within a number of bytes of UTF-8 (what a document can store of
+// a text), cut at whole characters as a document cuts it. Like a length limit, it keeps
+// only as much of what was just typed or pasted (the characters before the cursor) as
+// fits; a text given whole that is too long loses its end.
 class Utf8ByteLimitValidator : public QValidator
 {
   Q_OBJECT

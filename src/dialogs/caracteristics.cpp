@@ -182,15 +182,9 @@ void caracteristics::ListeCaract_CellAction(int row, int column)
   bool isNumber = false;
   const int i = indexItem->text().toInt(&isNumber);
   if (!isNumber || i < 0 || i >= myCell->NbVal || static_cast<std::size_t>(i) >= myCell->Text.size()) return;
-  std::string text = edited->text().toStdString();
-  const auto index = static_cast<std::size_t>(i);
-  if (text == std::as_const(myCell->Text)[index]) return;
-  // The text alone: the cell's values and flags wait for the sheet's next calculation.
-  myCell->Text.Set(index, std::move(text));
-  if (pTableau) {
-    pTableau->Modif = true;
-    pTableau->bCalcul = false;
-  }
+  // The text alone: the cell's values and flags wait for the sheet's next calculation. A
+  // cell always comes with its sheet.
+  if (pTableau) pTableau->SetParameterTextOnly(*myCell, i, edited->text().toStdString());
 }
 
 bool caracteristics::ListeCaract_CellKeyDown(int row, int column, const QString& key, bool shift)

@@ -10,6 +10,7 @@
 #include "sheet/CCellule.h"
 #include "sheet/CellGrid.h"
 #include "sheet/SheetCalculation.h"
+#include "sheet/SheetChange.h"
 
 class CellMaker;
 class DrawContext;
@@ -59,12 +60,27 @@ public:
   //
   // A click, with the cell it falls in (column, row), which may lie beyond the grid.
   Signal<std::int64_t, std::int64_t> ClickCell;
-  // The sheet has changed in a way that shows: its window repaints the grid, its 3-D views
-  // render again.
+  // A click moved the current cell or a calculation gave new values: its window repaints
+  // the grid, its 3-D views render again.
   Signal<> RepaintRequested;
   // A cell was selected: the characteristics palette's GetCell, with a shape cell or none,
   // and this sheet.
   Signal<std::shared_ptr<CCellule>, std::shared_ptr<CTableau>> GetCell;
+  // One of the edits of a document (StoreCell ... SetDisplayOptions) changed it: raised once
+  // per edit, once the change is whole.
+  Signal<SheetChange> Changed;
+
+  // How a cell stored and calculated on its own went.
+  enum class StoredCell { Refused, Calculated, Failed };
+  // The settings of the options dialog, each stored as it is given.
+  struct DisplayOptions
+  {
+    std::int64_t columnWidth = 0;
+    std::int64_t rowHeight = 0;
+    std::int64_t outlines = 0;
+    std::int64_t faces = 0;
+    std::int64_t greyFaces = 0;
+  };
 
   // Sizes and empties the sheet: current cell (1, 1), no scrolling, not modified, bounds
   // and options reset. Counts outside [0, CellGrid's maximum] are brought within it.
@@ -117,6 +133,29 @@ public:
   // Recomputes the scene bounds from every cell; they always take in the origin.
   void ScanMinMax();
 
+  // The edits of a document. Each keeps of a text only what a document stores
+  // (DocumentWriter::StoredLength), marks the sheet modified and, but for the display
+  // options, not calculated, then raises Changed once. A position outside the grid, an
+  // empty slot to change or a parameter the cell lacks is refused: false, nothing changes.
+  //
+  // Puts cell (none empties the slot) at (row, column) in place of what was there.
+  bool StoreCell(std::int64_t row, std::int64_t column, std::shared_ptr<CCellule> cell);
+  // The same, then calculates that one cell (CalculCell) before anyone hears of it.
+  StoredCell StoreCalculatedCell(std::int64_t row, std::int64_t column, std::shared_ptr<CCellule> cell);
+  bool EmptyCell(std::int64_t row, std::int64_t column);
+  // The label of the cell at (row, column) (SetNom).
+  bool SetLabel(std::int64_t row, std::int64_t column, std::string_view label);
+  // A parameter text of the cell at (row, column) through its SetTEXT: the cell is not
+  // calculated and not in error until its next calculation.
+  bool SetParameterText(std::int64_t row, std::int64_t column, std::int64_t index, std::string_view text);
+  // The characteristics palette's edit: the text alone, written raw; the cell's values and
+  // flags wait for the sheet's next calculation. The cell may have left the sheet (the
+  // palette still lists a shape replaced in its slot). A text equal to the one there is no
+  // edit: false.
+  bool SetParameterTextOnly(CCellule& cell, std::int64_t index, std::string_view text);
+  // Column width, row height and display options; the calculation flag stays as it was.
+  void SetDisplayOptions(const DisplayOptions& options);
+
   // Writes the whole document at the stream's position and flushes it. True only when
   // every byte went through; only then is the sheet no longer modified.
   bool SaveTableau(std::ostream& out);
@@ -128,6 +167,8 @@ public:
 
 private:
   void RequestRepaint() const;
+  // The flags of an edit of the cells, then the listeners.
+  void CellsEdited(const SheetChange& change);
 
   SheetCalculation::Room calculationRoom_;
 };

@@ -10,22 +10,21 @@ bool IsContinuationByte(char c)
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// Longest text a length byte can announce.
-constexpr std::size_t kMaxTextBytes = 255;
 // A UTF-8 character is at most four bytes long: a cut backs off at most three.
 constexpr std::size_t kMaxContinuationBytes = 3;
 
 } // namespace
 
-std::size_t DocumentWriter::StoredLength(std::string_view text)
+std::size_t DocumentWriter::StoredLength(std::string_view text, std::size_t maxBytes)
 {
-  if (text.size() <= kMaxTextBytes) return text.size();
+  if (text.size() <= maxBytes) return text.size();
   // The cut falls before text[cut]; step back while that byte continues a character.
-  std::size_t cut = kMaxTextBytes;
-  while (cut > kMaxTextBytes - kMaxContinuationBytes && IsContinuationByte(text[cut]))
+  const std::size_t lowest = maxBytes > kMaxContinuationBytes ? maxBytes - kMaxContinuationBytes : 0;
+  std::size_t cut = maxBytes;
+  while (cut > lowest && IsContinuationByte(text[cut]))
     --cut;
   // Not UTF-8 at all (a longer run of continuation bytes): nothing to keep whole.
-  if (IsContinuationByte(text[cut])) cut = kMaxTextBytes;
+  if (IsContinuationByte(text[cut])) cut = maxBytes;
   return cut;
 }
 

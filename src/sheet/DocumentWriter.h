@@ -22,10 +22,14 @@ public:
   bool Finish();
   bool Ok() const { return ok_; }
 
+  // Longest text a length byte can announce.
+  static constexpr std::size_t kMaxTextBytes = 255;
+
   // How many leading bytes of text a document keeps: all of it up to 255 bytes, else up to
-  // the last whole UTF-8 character within 255 bytes. Whatever else holds a text the sheet
-  // will save cuts it here too, so that what the sheet holds is what a save writes.
-  static std::size_t StoredLength(std::string_view text);
+  // the last whole UTF-8 character within 255 bytes. The sheet cuts what it stores here
+  // too, so that what it holds is what a save writes, and so do the text fields while
+  // typing (maxBytes: what is left of the 255 beside the text they keep).
+  static std::size_t StoredLength(std::string_view text, std::size_t maxBytes = kMaxTextBytes);
 
   // The low 32 bits: the document keeps no more of the sheet's 64-bit fields.
   static std::int32_t Low32(std::int64_t value)

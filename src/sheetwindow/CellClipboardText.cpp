@@ -5,7 +5,6 @@
 
 #include "shapes/CellFactory.h"
 #include "sheet/CCellule.h"
-#include "sheet/DocumentWriter.h"
 #include "sheet/LineBreaks.h"
 
 namespace {
@@ -45,12 +44,6 @@ CodeLine ReadCodeLine(std::string_view text)
   return {negative ? -code : code, bodyStart};
 }
 
-// The text as the sheet keeps it: cut to what a document stores.
-std::string Stored(std::string_view text)
-{
-  return std::string(text.substr(0, DocumentWriter::StoredLength(text)));
-}
-
 } // namespace
 
 namespace CellClipboardText {
@@ -80,14 +73,14 @@ std::shared_ptr<CCellule> Decode(std::string_view text)
   if (!cell) return nullptr;
   std::size_t pos = codeLine.bodyStart;
   if (cell->GetType() == TypeCellule::Texte) {
-    cell->SetNom(Stored(text.substr(pos)));
+    cell->SetNom(std::string(text.substr(pos)));
     return cell;
   }
   // A value runs to the next line end or to the end of the text; once the text is used
   // up, the remaining parameters keep their defaults.
   for (std::int32_t i = 0; i < cell->NbVal && pos < text.size(); ++i) {
     const std::size_t end = std::min(text.find_first_of(LineBreaks::kStarts, pos), text.size());
-    cell->SetTEXT(Stored(text.substr(pos, end - pos)), i);
+    cell->SetTEXT(std::string(text.substr(pos, end - pos)), i);
     pos = LineBreaks::After(text, end);
   }
   return cell;

@@ -21,7 +21,7 @@ std::string Encode(const CCellule& cell);
 // A new cell of the class the text names, with the texts it carries; none when the text
 // names no cell (another program's text, an unknown code, a code with no line end after
 // it). Line ends may also be CR LF or LF alone. Parameters the text runs out before keep
-// their class's defaults; a text longer than a document stores is cut as a save would cut it.
+// their class's defaults. The texts come whole: the sheet cuts what it stores.
 std::shared_ptr<CCellule> Decode(std::string_view text);
 
 } // namespace CellClipboardText

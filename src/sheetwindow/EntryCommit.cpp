@@ -6,7 +6,6 @@
 #include "sheet/CCelNum.h"
 #include "sheet/CCelText.h"
 #include "sheet/CTableau.h"
-#include "sheet/DocumentWriter.h"
 #include "sheet/TextChecks.h"
 
 namespace EntryCommit {
@@ -18,33 +17,29 @@ bool IsNumeric(std::string_view text)
   return text[0] == '=' || Module1::EstChiffre(text.substr(0, 1));
 }
 
-Outcome Commit(CTableau& sheet, std::string_view typed)
+Outcome Commit(CTableau& sheet, std::string_view text)
 {
   const std::int64_t row = sheet.yCell;
   const std::int64_t column = sheet.xCell;
   if (!sheet.Data.Contains(row, column)) return Outcome::Nothing;
-  // The field never holds more than a document keeps; cut the same way should it ever.
-  const std::string text(typed.substr(0, DocumentWriter::StoredLength(typed)));
   const bool numeric = IsNumeric(text);
   const std::shared_ptr<CCellule>& cell = sheet.Data.At(row, column);
   const bool keepsCell = cell && (cell->GetType() == TypeCellule::Nombre ? numeric : !numeric);
 
   if (keepsCell) {
     if (numeric)
-      cell->SetTEXT(text, 0);
+      sheet.SetParameterText(row, column, 0, text);
     else
-      cell->SetNom(text);
+      sheet.SetLabel(row, column, text);
   } else if (numeric) {
     auto number = std::make_shared<CCelNum>();
-    number->SetTEXT(text, 0);
-    sheet.Data.Store(row, column, std::move(number));
+    number->SetTEXT(std::string(text), 0);
+    sheet.StoreCell(row, column, std::move(number));
   } else {
     auto label = std::make_shared<CCelText>();
-    label->SetNom(text);
-    sheet.Data.Store(row, column, std::move(label));
+    label->SetNom(std::string(text));
+    sheet.StoreCell(row, column, std::move(label));
   }
-  sheet.Modif = true;
-  sheet.bCalcul = false;
   return keepsCell ? Outcome::SameCell : Outcome::ReplacedCell;
 }
 

@@ -18,8 +18,8 @@ enum class Outcome {
 
 bool IsNumeric(std::string_view text);
 
-// Commits text into the sheet's current cell and marks the sheet modified and not
-// calculated. Neither calculates nor repaints.
+// Commits text into the sheet's current cell through the sheet's edits, which mark it
+// modified and not calculated. Calculates nothing.
 Outcome Commit(CTableau& sheet, std::string_view text);
 
 } // namespace EntryCommit

@@ -3,6 +3,7 @@
 #include <QValidator>
 
 #include "dialogs/Utf8ByteLimitValidator.h"
+#include "sheet/DocumentWriter.h"
 
 
 // The entry field's limits on typing: one line (a line break becomes a space, see
@@ -16,7 +17,7 @@ class EntryLimitValidator : public QValidator
 
 public:
   static constexpr qsizetype kMaxCharacters = 100;
-  static constexpr qsizetype kMaxBytes = 255;
+  static constexpr qsizetype kMaxBytes = DocumentWriter::kMaxTextBytes;
 
   explicit EntryLimitValidator(QObject* parent);
 

@@ -84,6 +84,7 @@ void Fenetre1::CreateControls()
             Tableau_MouseWheel(x, y, dx, dy);
           });
   repaintConnection_ = sheet_->RepaintRequested.Connect([this] { tableau_->repaint(); });
+  changeConnection_ = sheet_->Changed.Connect([this](const SheetChange& change) { Tableau_Changed(change); });
   getCellConnection_ =
       sheet_->GetCell.Connect([palettes = context_.palette](std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> sheet) {
         if (caracteristics* palette = palettes->Palette()) palette->GetCell(std::move(cell), std::move(sheet));
@@ -177,6 +178,24 @@ void Fenetre1::ScrollBarVert_ValueChanged()
   titreRangees_->repaint();
 }
 
+void Fenetre1::Tableau_Changed(const SheetChange& change)
+{
+  switch (change.what) {
+  case SheetChange::What::CellReplaced:
+  case SheetChange::What::Label:
+    tableau_->repaint();
+    break;
+  case SheetChange::What::Layout:
+    // The strips and the grid show the new sizes, and the scroll bars follow the grid's new
+    // size, so that every cell can still be reached.
+    FollowSheet();
+    break;
+  case SheetChange::What::ParameterText:
+    // Nothing of it shows before the sheet is calculated again.
+    break;
+  }
+}
+
 bool Fenetre1::Tableau_MouseWheel(std::int64_t, std::int64_t, std::int64_t dx, std::int64_t dy)
 {
   // One step is one row down, or one pixel to the right.
@@ -241,6 +260,7 @@ void Fenetre1::Event_Close()
   StoreFrame();
   clickConnection_.Disconnect();
   repaintConnection_.Disconnect();
+  changeConnection_.Disconnect();
   getCellConnection_.Disconnect();
   if (caracteristics* palette = context_.palette->Palette()) palette->GetCell(nullptr, nullptr);
 }

@@ -14,6 +14,7 @@
 
 class CCellule;
 class CTableau;
+struct SheetChange;
 class CTitreCol;
 class CTitreRangees;
 class EntryLimitValidator;
@@ -68,6 +69,9 @@ public:
   bool Saisie_KeyDown(const QString& key, bool shift);
   bool Validation_MouseDown(std::int64_t x, std::int64_t y);
   void Tableau_ClickCell(std::int64_t column, std::int64_t row);
+  // An edit of the sheet, whoever made it: the grid, or the strips and scroll bars too,
+  // show what changed.
+  void Tableau_Changed(const SheetChange& change);
   bool Tableau_MouseWheel(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy);
   void ScrollBarHori_ValueChanged();
   void ScrollBarVert_ValueChanged();
@@ -149,5 +153,6 @@ private:
   // The window's listeners on its sheet, dropped when it closes.
   Connection clickConnection_;
   Connection repaintConnection_;
+  Connection changeConnection_;
   Connection getCellConnection_;
 };

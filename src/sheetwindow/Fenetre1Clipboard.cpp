@@ -37,20 +37,15 @@ void Fenetre1::ColleCellule()
     context_.services.beeper.Beep();
     return;
   }
-  sheet_->Data.Store(row, column, std::move(cell));
-  if (sheet_->CalculCell(row, column)) Module1::MsgErreur(kBadValueMessage);
+  if (sheet_->StoreCalculatedCell(row, column, std::move(cell)) == CTableau::StoredCell::Failed)
+    Module1::MsgErreur(kBadValueMessage);
   SelCellule(column, row);
-  sheet_->Modif = true;
-  sheet_->RepaintRequested();
 }
 
 void Fenetre1::EffaceCellule()
 {
-  if (!HasCurrentCell(*sheet_)) return;
-  sheet_->Data.Store(sheet_->yCell, sheet_->xCell, nullptr);
+  if (!sheet_->EmptyCell(sheet_->yCell, sheet_->xCell)) return;
   SelCellule(sheet_->xCell, sheet_->yCell);
-  sheet_->Modif = true;
-  sheet_->RepaintRequested();
 }
 
 bool Fenetre1::_CellulesCopier_Action()

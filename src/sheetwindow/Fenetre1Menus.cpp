@@ -69,7 +69,6 @@ bool Fenetre1::_OptionsOptions_Action()
   OptionDocWindow window;
   window.window = this;
   window.sheet = sheet_.get();
-  window.followSheet = [this] { FollowSheet(); };
   dialog->Init(std::move(window));
   return true;
 }

@@ -17,20 +17,21 @@
 namespace {
 
 // The one body of the seven commands: the shape replaces whatever the current cell held,
-// the palette lists it, and it is calculated on its own. A current cell outside the grid
-// (none, or a click past the last column or row) takes nothing; the grid only repaints.
+// is calculated on its own, and the palette lists it; the sheet tells the grid. A current
+// cell outside the grid (none, or a click past the last column or row) takes nothing; the
+// grid only repaints.
 bool InsertNewShape(Fenetre1& window, std::shared_ptr<CCellule> shape)
 {
   CTableau& sheet = window.Tableau();
   const std::int64_t column = sheet.xCell;
   const std::int64_t row = sheet.yCell;
-  if (sheet.Data.Store(row, column, std::move(shape))) {
-    sheet.Modif = true;
-    sheet.bCalcul = false;
-    window.SelCellule(column, row);
-    if (sheet.CalculCell(row, column)) Module1::MsgErreur(1);
+  const CTableau::StoredCell stored = sheet.StoreCalculatedCell(row, column, std::move(shape));
+  if (stored == CTableau::StoredCell::Refused) {
+    window.TableauControl()->repaint();
+    return false;
   }
-  window.TableauControl()->repaint();
+  window.SelCellule(column, row);
+  if (stored == CTableau::StoredCell::Failed) Module1::MsgErreur(1);
   return false;
 }
 

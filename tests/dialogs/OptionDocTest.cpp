@@ -27,23 +27,28 @@ namespace {
 class FakeSheetWindow : public QObject
 {
 public:
-  FakeSheetWindow() { sheet.InitTableau(200, 50, 20, 80); }
+  FakeSheetWindow()
+  {
+    sheet.InitTableau(200, 50, 20, 80);
+    // The sizes the window follows are those of the sheet, written before.
+    follow = sheet.Changed.Connect([this](const SheetChange& change) {
+      if (change.what != SheetChange::What::Layout) return;
+      calls.push_back("follow " + std::to_string(sheet.LargColonnes) + " " + std::to_string(sheet.HautRangees) +
+                      (sheet.Modif ? " modified" : ""));
+    });
+  }
 
   OptionDocWindow ForDialog()
   {
     OptionDocWindow window;
     window.window = this;
     window.sheet = &sheet;
-    // The sizes the window follows are those of the sheet, written before.
-    window.followSheet = [this] {
-      calls.push_back("follow " + std::to_string(sheet.LargColonnes) + " " + std::to_string(sheet.HautRangees) +
-                      (sheet.Modif ? " modified" : ""));
-    };
     return window;
   }
 
   CTableau sheet;
   std::vector<std::string> calls;
+  Connection follow;
 };
 
 class OptionDocTest : public testing::Test

@@ -172,22 +172,3 @@ TEST(CellClipboardText, TextThatNamesNoCellMakesNone)
   for (const char* text : texts)
     EXPECT_EQ(CellClipboardText::Decode(text), nullptr) << testing::PrintToString(std::string(text));
 }
-
-// A sheet holds no more of a text than a document stores: 255 bytes, never half a character.
-TEST(CellClipboardText, LongTextsAreCutAsADocumentStoresThem)
-{
-  std::string accents;
-  for (int i = 0; i < 200; ++i)
-    accents += "\xC3\xA9";
-  const std::shared_ptr<CCellule> label = CellClipboardText::Decode("01\r" + accents);
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->GetNom(), accents.substr(0, 254));
-
-  const std::string digits(300, '7');
-  const std::shared_ptr<CCellule> point =
-      CellClipboardText::Decode("10\r" + digits + "\r" + accents + "\r1\r");
-  ASSERT_NE(point, nullptr);
-  EXPECT_EQ(point->GetText(0), digits.substr(0, 255));
-  EXPECT_EQ(point->GetText(1), accents.substr(0, 254));
-  EXPECT_EQ(point->GetText(2), "1");
-}

@@ -19,13 +19,13 @@
 
 namespace {
 
-// A new sheet window on scripted services, with its messages and repaints counted.
+// A new sheet window on scripted services, with its messages and the sheet's changes counted.
 class SheetWindowClipboard : public testing::Test
 {
 protected:
   SheetWindowClipboard()
       : window(Fenetre1::Create(test.Context())), sheet(window->Tableau()),
-        clipboard(test.platform.clipboard), repaint(sheet.RepaintRequested.Connect([this] { ++repaints; }))
+        clipboard(test.platform.clipboard), changed(sheet.Changed.Connect([this](const SheetChange&) { ++changes; }))
   {
   }
 
@@ -73,8 +73,8 @@ protected:
   Fenetre1* window;
   CTableau& sheet;
   MemoryClipboard& clipboard;
-  int repaints = 0;
-  Connection repaint;
+  int changes = 0;
+  Connection changed;
 };
 
 } // namespace
@@ -100,7 +100,7 @@ TEST_F(SheetWindowClipboard, CopyThenPasteElsewhereGivesTheSameFormulaCalculated
   EXPECT_EQ(Entry(), "=A1*2");
   EXPECT_EQ(window->Saisie()->selectedText().toStdString(), "=A1*2");
   EXPECT_TRUE(sheet.Modif);
-  EXPECT_EQ(repaints, 1);
+  EXPECT_EQ(changes, 1);
   EXPECT_TRUE(messages.messages.empty());
   EXPECT_EQ(Beeps(), 0);
   EXPECT_EQ(sheet.xCell, 3);
@@ -154,8 +154,31 @@ TEST_F(SheetWindowClipboard, PasteOfTextThatIsNoCellChangesNothingAndBeeps)
     EXPECT_EQ(Beeps(), ++beeps) << text;
   }
   EXPECT_FALSE(sheet.Modif);
-  EXPECT_EQ(repaints, 0);
+  EXPECT_EQ(changes, 0);
   EXPECT_TRUE(messages.messages.empty());
+}
+
+// A sheet holds no more of a pasted text than a document stores: 255 bytes, never half a
+// character.
+TEST_F(SheetWindowClipboard, LongTextsAreCutAsADocumentStoresThem)
+{
+  std::string accents;
+  for (int i = 0; i < 200; ++i)
+    accents += "\xC3\xA9";
+  Select(1, 1);
+  clipboard.text = "01\r" + accents;
+  window->ColleCellule();
+  ASSERT_NE(At(1, 1), nullptr);
+  EXPECT_EQ(At(1, 1)->GetNom(), accents.substr(0, 254));
+
+  const std::string digits(300, '7');
+  clipboard.text = "10\r" + digits + "\r" + accents + "\r1\r";
+  window->ColleCellule();
+  const std::shared_ptr<CCellule>& point = At(1, 1);
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(point->GetText(0), digits.substr(0, 255));
+  EXPECT_EQ(point->GetText(1), accents.substr(0, 254));
+  EXPECT_EQ(point->GetText(2), "1");
 }
 
 // Cut moves the cell's text to the clipboard and empties the cell and the palette.
@@ -172,7 +195,7 @@ TEST_F(SheetWindowClipboard, CutCopiesThenClears)
   EXPECT_EQ(At(2, 6), nullptr);
   EXPECT_EQ(Palette()->myCell, nullptr);
   EXPECT_TRUE(sheet.Modif);
-  EXPECT_EQ(repaints, 1);
+  EXPECT_EQ(changes, 1);
 
   Select(1, 1);
   EXPECT_FALSE(Run(Command::CellulesColler));
@@ -208,7 +231,7 @@ TEST_F(SheetWindowClipboard, ClearEmptiesTheCellOnly)
   EXPECT_EQ(Entry(), "");
   EXPECT_EQ(Palette()->myCell, nullptr);
   EXPECT_TRUE(sheet.Modif);
-  EXPECT_EQ(repaints, 1);
+  EXPECT_EQ(changes, 1);
   EXPECT_EQ(clipboard.writes, 0);
 }
 
@@ -227,7 +250,7 @@ TEST_F(SheetWindowClipboard, CurrentCellOutsideTheGridIsLeftAlone)
   EXPECT_EQ(clipboard.writes, 0);
   EXPECT_FALSE(sheet.Modif);
   EXPECT_EQ(Beeps(), 0);
-  EXPECT_EQ(repaints, 0);
+  EXPECT_EQ(changes, 0);
   int cells = 0;
   sheet.Data.ForEachCell([&](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>&) { ++cells; });
   EXPECT_EQ(cells, 0);

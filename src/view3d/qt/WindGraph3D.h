@@ -103,4 +103,5 @@ private:
   MenuHandlers handlers_;
   // Dropped with the view, before its surface goes.
   Connection sheetRepaint_;
+  Connection sheetChange_;
 };
