@@ -25,7 +25,7 @@
 #include "platform/PreferencesLocation.h"
 #include "platform/qt/OpenGLFrame.h"
 #include "platform/qt/SubWindowCloseKey.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
 #include "sheet/TextChecks.h"
 #include "sheetwindow/AtomicFileSave.h"
@@ -134,7 +134,7 @@ void CApp::Event_OpenDocument(const std::optional<std::string>& path)
   }
   Fenetre1* window = Fenetre1::Create(context_);
   CTableau& sheet = window->Tableau();
-  if (sheet.ReadTableau(in, CellFactory::AllCells())) {
+  if (sheet.ReadTableau(in, EveryClassCellMaker())) {
     window->myFolderItem = *path;
     window->setWindowTitle(file.fileName());
   } else {

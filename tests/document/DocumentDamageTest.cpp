@@ -152,7 +152,7 @@ TEST_F(DocumentDamageTest, AHeaderThatCannotSizeAGridGivesANewSheet)
   RecordingMessageSink messages;
   ScopedMessageSink use(messages);
   std::istringstream in(withHeader(0, 0, 0, 0));
-  EXPECT_FALSE(sheet->ReadTableau(in, DocumentCells()));
+  EXPECT_FALSE(sheet->ReadTableau(in, DocumentCellMaker()));
   ExpectNewSheet(*sheet);
   EXPECT_FALSE(sheet->Modif);
 }

@@ -7,7 +7,7 @@
 #include "WindowTestContext.h"
 #include "dialogs/caracteristics.h"
 #include "doubles/RecordingMessageSink.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/Fenetre1.h"
 
@@ -33,7 +33,7 @@ protected:
   std::shared_ptr<CCellule> Put(std::int64_t column, std::int64_t row, std::int64_t code,
                                 const std::string& text)
   {
-    std::shared_ptr<CCellule> cell = CellFactory::CreateCell(code);
+    std::shared_ptr<CCellule> cell = EveryClassCellMaker().Make(code);
     if (code == TypeCellule::Texte)
       cell->SetNom(text);
     else
@@ -146,7 +146,7 @@ TEST_F(SheetWindowClipboard, PasteOfTextThatIsNoCellChangesNothingAndBeeps)
 // Cut moves the cell's text to the clipboard and empties the cell and the palette.
 TEST_F(SheetWindowClipboard, CutCopiesThenClears)
 {
-  const std::shared_ptr<CCellule> point = CellFactory::CreateCell(TypeCellule::Point);
+  const std::shared_ptr<CCellule> point = EveryClassCellMaker().Make(TypeCellule::Point);
   sheet.Data.Store(6, 2, point);
   Select(2, 6);
   window->SelCellule(2, 6);

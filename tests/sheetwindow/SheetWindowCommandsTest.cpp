@@ -18,7 +18,7 @@
 #include "dialogs/caracteristics.h"
 #include "doubles/RecordingMenuItemStates.h"
 #include "doubles/RecordingMessageSink.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CCelNum.h"
 #include "sheet/CCelText.h"
 #include "sheet/CTableau.h"
@@ -154,7 +154,7 @@ TEST_F(SheetWindowCommands, NewShapeReplacesTheCurrentCell)
         old = std::make_shared<CCelText>();
         old->SetNom("Titre");
       } else if (b.type == -1) {
-        old = CellFactory::CreateCell(command.type);
+        old = EveryClassCellMaker().Make(command.type);
         old->SetTEXT("7", 0);
       }
       sheet.Data.Store(5, 3, old);

@@ -19,7 +19,7 @@
 #include "WindowTestContext.h"
 #include "doubles/RecordingMessageSink.h"
 #include "platform/qt/QtClipboardText.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/Fenetre1.h"
 
@@ -86,7 +86,7 @@ TEST(SystemClipboard, CopyGoesToOtherProgramsAndTheirTextPastes)
   Fenetre1* window = Fenetre1::Create({services, test.area, &test.palettes});
   CTableau& sheet = window->Tableau();
 
-  const std::shared_ptr<CCellule> box = CellFactory::CreateCell(TypeCellule::Cube);
+  const std::shared_ptr<CCellule> box = EveryClassCellMaker().Make(TypeCellule::Cube);
   box->SetTEXT("=A1+1", 0);
   box->SetTEXT("", 1);
   box->SetTEXT("-2,5", 2);
