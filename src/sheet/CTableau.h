@@ -126,5 +126,5 @@ public:
 private:
   void RequestRepaint() const;
 
-  SheetCalculation::Room calculationRoom_;
+  SheetCalculation::KeptState calculationState_;
 };
