@@ -115,7 +115,7 @@ void CApp::Event_Open()
 void CApp::Event_NewDocument()
 {
   Fenetre1* window = Fenetre1::Create(context_);
-  palette_.Palette();
+  palette_.OpenPalette();
   window->activateWindow();
   area_->setActiveSubWindow(window->SubWindow());
   window->Saisie()->setFocus();

@@ -93,7 +93,7 @@ void Fenetre1::CreateControls()
   repaintConnection_ = sheet_->RepaintRequested.Connect([this] { tableau_->repaint(); });
   getCellConnection_ =
       sheet_->GetCell.Connect([palettes = context_.palette](std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> sheet) {
-        if (caracteristics* palette = palettes->Palette()) palette->GetCell(std::move(cell), std::move(sheet));
+        if (caracteristics* palette = palettes->OpenPalette()) palette->GetCell(std::move(cell), std::move(sheet));
       });
 
   scrollBarHori_ = new QScrollBar(Qt::Horizontal, this);
@@ -251,5 +251,5 @@ void Fenetre1::Event_Close()
   clickConnection_.Disconnect();
   repaintConnection_.Disconnect();
   getCellConnection_.Disconnect();
-  if (caracteristics* palette = context_.palette->Palette()) palette->GetCell(nullptr, nullptr);
+  if (caracteristics* palette = context_.palette->OpenPalette()) palette->GetCell(nullptr, nullptr);
 }

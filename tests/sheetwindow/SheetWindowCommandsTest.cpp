@@ -34,7 +34,7 @@ class SheetWindowCommands : public testing::Test
 protected:
   Fenetre1* Open() { return Fenetre1::Create(test.Context()); }
 
-  caracteristics& Palette() { return *test.palettes.Palette(); }
+  caracteristics& Palette() { return *test.palettes.OpenPalette(); }
 
   // The parameter rows the palette lists (heading rows hold -1 as their index).
   int PaletteParameterRows()
