@@ -16,7 +16,7 @@
 
 #include "TestOutput.h"
 #include "dialogs/OptionDocSize.h"
-#include "dialogs/OptionDocWindow.h"
+#include "dialogs/OptionDocTarget.h"
 #include "doubles/CountingBeeper.h"
 #include "sheet/CTableau.h"
 
@@ -29,17 +29,17 @@ class FakeSheetWindow : public QObject
 public:
   FakeSheetWindow() { sheet.InitTableau(200, 50, 20, 80); }
 
-  OptionDocWindow ForDialog()
+  OptionDocTarget ForDialog()
   {
-    OptionDocWindow window;
-    window.window = this;
-    window.sheet = &sheet;
+    OptionDocTarget target;
+    target.window = this;
+    target.sheet = &sheet;
     // The sizes the window follows are those of the sheet, written before.
-    window.followSheet = [this] {
+    target.followSheet = [this] {
       calls.push_back("follow " + std::to_string(sheet.LargColonnes) + " " + std::to_string(sheet.HautRangees) +
                       (sheet.Modif ? " modified" : ""));
     };
-    return window;
+    return target;
   }
 
   CTableau sheet;
