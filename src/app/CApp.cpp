@@ -27,7 +27,7 @@
 #include "platform/qt/SubWindowCloseKey.h"
 #include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 #include "sheetwindow/AtomicFileSave.h"
 #include "sheetwindow/CTitreCol.h"
 #include "sheetwindow/CTitreRangees.h"

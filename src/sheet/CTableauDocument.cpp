@@ -3,7 +3,7 @@
 #include "sheet/CellMaker.h"
 #include "sheet/DocumentReader.h"
 #include "sheet/DocumentWriter.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 
 #include <array>
 #include <istream>

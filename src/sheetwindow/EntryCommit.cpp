@@ -7,7 +7,7 @@
 #include "sheet/CCelText.h"
 #include "sheet/CTableau.h"
 #include "sheet/DocumentWriter.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 
 namespace EntryCommit {
 

@@ -5,7 +5,7 @@
 #include "platform/FileChooser.h"
 #include "platform/SaveChangesQuestion.h"
 #include "sheet/CTableau.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 #include "sheetwindow/AtomicFileSave.h"
 #include "sheetwindow/DocumentFileName.h"
 #include "sheetwindow/Fenetre1.h"

@@ -4,7 +4,7 @@
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
 #include "shapes/CCelPt.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
 #include "shapes/EveryClassCellMaker.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 
 #include <gtest/gtest.h>
 
