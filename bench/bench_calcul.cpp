@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "SheetOfBoxes.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CCelNum.h"
 #include "sheet/CTableau.h"
 #include "sheet/SheetCalculation.h"
@@ -214,7 +214,7 @@ void OpenAndCalculate(benchmark::State& state, const std::string& bytes)
     auto in = std::make_unique<std::istringstream>(bytes);
     auto sheet = std::make_shared<CTableau>();
     state.ResumeTiming();
-    if (!sheet->ReadTableau(*in, CellFactory::AllCells())) state.SkipWithError("read failed");
+    if (!sheet->ReadTableau(*in, EveryClassCellMaker())) state.SkipWithError("read failed");
     sheet->Calcul();
     state.PauseTiming();
     sheet.reset();

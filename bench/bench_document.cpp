@@ -1,7 +1,7 @@
 // Saving and reading a full 200 x 50 document of 10,000 boxes whose nine parameters are
 // formulas (about 1.5 MB).
 #include "SheetOfBoxes.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
 
 #include <benchmark/benchmark.h>
@@ -35,7 +35,7 @@ void BM_ReadDocument(benchmark::State& state)
     auto in = std::make_unique<std::istringstream>(bytes);
     auto sheet = std::make_shared<CTableau>();
     state.ResumeTiming();
-    if (!sheet->ReadTableau(*in, CellFactory::AllCells())) state.SkipWithError("read failed");
+    if (!sheet->ReadTableau(*in, EveryClassCellMaker())) state.SkipWithError("read failed");
     state.PauseTiming();
     sheet.reset(); // releasing 10,000 cells is not reading
     in.reset();

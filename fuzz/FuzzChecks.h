@@ -4,7 +4,7 @@
 // their findings through the same checks.
 
 #include "platform/MessageSink.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
 #include "sheet/FormulaForms.h"
 #include "sheet/TextCalculation.h"
@@ -37,7 +37,7 @@ inline std::string CheckDocument(std::string_view bytes)
   ScopedMessageSink use(messages);
   std::istringstream in{std::string(bytes)};
   CTableau sheet;
-  const bool whole = sheet.ReadTableau(in, CellFactory::AllCells());
+  const bool whole = sheet.ReadTableau(in, EveryClassCellMaker());
   if (messages.count != (whole ? 0 : 1)) return "the damaged-document message was not shown exactly once";
   // A damaged document that kept no cell is an empty grid: nothing more to check, and
   // skipping it keeps the new 200 x 50 sheet of a refused header from slowing the search.
@@ -49,7 +49,7 @@ inline std::string CheckDocument(std::string_view bytes)
   if (!sheet.SaveTableau(saved)) return "a sheet read from a document cannot be saved";
   std::istringstream again(saved.str());
   CTableau copy;
-  if (!copy.ReadTableau(again, CellFactory::AllCells()) || messages.count != (whole ? 0 : 1))
+  if (!copy.ReadTableau(again, EveryClassCellMaker()) || messages.count != (whole ? 0 : 1))
     return "a saved sheet does not read back";
   std::ostringstream resaved;
   if (!copy.SaveTableau(resaved) || resaved.str() != saved.str())
@@ -69,17 +69,17 @@ inline void FillFormulaSheet(CTableau& sheet, std::string_view formula)
   } numbers[] = {{1, 1, "2"},    {1, 2, "=A1*3"},  {1, 3, "0"},
                  {1, 4, "-1,5"}, {2, 3, "=A1/C1"}, {5, 5, "=D4+1"}};
   for (const auto& n : numbers) {
-    auto cell = CellFactory::CreateCell(TypeCellule::Nombre);
+    auto cell = EveryClassCellMaker().Make(TypeCellule::Nombre);
     cell->SetTEXT(n.text, 0);
     sheet.Data.Store(n.row, n.column, cell);
   }
-  auto label = CellFactory::CreateCell(TypeCellule::Texte);
+  auto label = EveryClassCellMaker().Make(TypeCellule::Texte);
   label->SetNom("x");
   sheet.Data.Store(2, 1, label);
-  auto box = CellFactory::CreateCell(TypeCellule::Cube);
+  auto box = EveryClassCellMaker().Make(TypeCellule::Cube);
   box->SetTEXT(std::string(formula), 0);
   sheet.Data.Store(2, 2, box);
-  auto cell = CellFactory::CreateCell(TypeCellule::Nombre);
+  auto cell = EveryClassCellMaker().Make(TypeCellule::Nombre);
   cell->SetTEXT(std::string(formula), 0);
   sheet.Data.Store(4, 4, cell);
 }

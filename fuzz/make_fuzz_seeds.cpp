@@ -2,7 +2,7 @@
 // saves (every cell class, labels beyond ASCII, every display option), or formula texts.
 //   make_fuzz_seeds document <folder>
 //   make_fuzz_seeds formula <folder>
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
 
 #include <cstdio>
@@ -43,8 +43,8 @@ std::vector<std::shared_ptr<CTableau>> SeedSheets()
   filled->AffContour = 0;
   filled->AffSurfGris = 0;
   for (int k = 0; k < 9; ++k) {
-    defaults->Data.Store(k / 3 + 1, k % 3 + 1, CellFactory::CreateCell(codes[k]));
-    auto cell = CellFactory::CreateCell(codes[k]);
+    defaults->Data.Store(k / 3 + 1, k % 3 + 1, EveryClassCellMaker().Make(codes[k]));
+    auto cell = EveryClassCellMaker().Make(codes[k]);
     cell->SetNom("Côté n°" + std::to_string(k));
     for (std::int32_t i = 0; i < cell->NbVal; ++i) {
       cell->SetTEXT("=A" + std::to_string(i + 1) + "*2+sin(30)", i);
@@ -58,7 +58,7 @@ std::vector<std::shared_ptr<CTableau>> SeedSheets()
   // Number cells referring to each other, as a user's sheet does.
   auto numbers = Sheet(4, 4);
   for (int k = 0; k < 16; k += 3) {
-    auto cell = CellFactory::CreateCell(2);
+    auto cell = EveryClassCellMaker().Make(2);
     cell->SetTEXT(k == 0 ? "1,5" : "=A" + std::to_string(k / 4 + 1) + "+1", 0);
     numbers->Data.Store(k / 4 + 1, k % 4 + 1, cell);
   }

@@ -26,9 +26,9 @@
 #include "platform/PreferencesLocation.h"
 #include "platform/qt/OpenGLFrame.h"
 #include "platform/qt/SubWindowCloseKey.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 #include "sheetwindow/AtomicFileSave.h"
 #include "sheetwindow/CTitreCol.h"
 #include "sheetwindow/CTitreRangees.h"
@@ -116,7 +116,7 @@ void CApp::Event_Open()
 void CApp::Event_NewDocument()
 {
   Fenetre1* window = Fenetre1::Create(context_);
-  palette_.Palette();
+  palette_.OpenPalette();
   window->activateWindow();
   area_->setActiveSubWindow(window->SubWindow());
   window->Saisie()->setFocus();
@@ -136,7 +136,7 @@ void CApp::Event_OpenDocument(const std::optional<std::string>& path)
   }
   Fenetre1* window = Fenetre1::Create(context_);
   CTableau& sheet = window->Tableau();
-  const bool whole = sheet.ReadTableau(in, CellFactory::AllCells());
+  const bool whole = sheet.ReadTableau(in, EveryClassCellMaker());
   // What could be read of a damaged file opens as a new document: a save must not write the
   // part that was read over the damaged original.
   window->SetCurrentFile(whole ? path : std::nullopt);

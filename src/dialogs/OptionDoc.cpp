@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <utility>
 
-#include "dialogs/OptionDocWindow.h"
+#include "dialogs/OptionDocTarget.h"
 #include "platform/Beeper.h"
 #include "sheet/CTableau.h"
 #include "texts/TextFenetre.h"
@@ -105,9 +105,9 @@ void OptionDoc::PlaceControls()
   }
 }
 
-void OptionDoc::Init(OptionDocWindow window)
+void OptionDoc::Init(OptionDocTarget target)
 {
-  oFenetre_ = std::move(window);
+  oFenetre_ = std::move(target);
   const CTableau& sheet = *oFenetre_.sheet;
   tfLargColonnes_->setText(QString::number(sheet.LargColonnes));
   tfHautRangees_->setText(QString::number(sheet.HautRangees));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialogs/OptionDocSize.h"
-#include "dialogs/OptionDocWindow.h"
+#include "dialogs/OptionDocTarget.h"
 
 class Beeper;
 class QCheckBox;
@@ -48,7 +48,7 @@ public:
 
   // Loads the window's settings into the controls and makes it the window OK writes to.
   // The selected page and the focus stay as they were.
-  void Init(OptionDocWindow window);
+  void Init(OptionDocTarget target);
   // Writes the settings into the window's sheet, which marks the document modified; the
   // window's strips, grid and scroll bars follow the sheet.
   void SetOptions(std::int64_t width, std::int64_t height, std::int64_t outline, std::int64_t faces,
@@ -76,7 +76,7 @@ private:
 
   Beeper& beeper_;
   // The window OK writes to; it may close while the dialog keeps it.
-  OptionDocWindow oFenetre_;
+  OptionDocTarget oFenetre_;
 
   std::vector<std::pair<QWidget*, QRect>> placements_;
   QPushButton* buttonOK_ = nullptr;

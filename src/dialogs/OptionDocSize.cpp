@@ -3,7 +3,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 
 namespace OptionDocSize {
 

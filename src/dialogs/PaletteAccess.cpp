@@ -4,7 +4,7 @@
 
 PaletteAccess::PaletteAccess(QWidget* owner, QMdiArea* frame) : owner_(owner), frame_(frame) {}
 
-caracteristics* PaletteAccess::Palette()
+caracteristics* PaletteAccess::OpenPalette()
 {
   // A closed palette deletes itself later; it is gone already.
   if (palette_ != nullptr && palette_->Closed()) palette_ = nullptr;

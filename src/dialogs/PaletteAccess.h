@@ -19,7 +19,7 @@ public:
 
   // The palette, made and shown when there is none (closed by the user counts as none);
   // once quitting has begun nothing makes one, and none is returned when there is none.
-  caracteristics* Palette();
+  caracteristics* OpenPalette();
   // The palette there is, or none.
   caracteristics* Existing() const;
   void BeginQuitting() { quitting_ = true; }

@@ -170,5 +170,5 @@ private:
   // The flags of an edit of the cells, then the listeners.
   void CellsEdited(const SheetChange& change);
 
-  SheetCalculation::Room calculationRoom_;
+  SheetCalculation::KeptState calculationState_;
 };

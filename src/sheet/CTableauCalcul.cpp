@@ -39,7 +39,7 @@ double CTableau::EvalFonction(std::string_view s, bool& err) const
 
 void CTableau::Calcul()
 {
-  SheetCalculation(*this, &calculationRoom_).Calcul();
+  SheetCalculation(*this, &calculationState_).Calcul();
   bCalcul = true;
   RequestRepaint();
 }

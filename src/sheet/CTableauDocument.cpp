@@ -3,7 +3,7 @@
 #include "sheet/CellMaker.h"
 #include "sheet/DocumentReader.h"
 #include "sheet/DocumentWriter.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 
 #include <array>
 #include <istream>
@@ -107,7 +107,7 @@ bool CTableau::ReadTableau(std::istream& in, const CellMaker& cells)
       std::int32_t code = 0;
       if (!reader.ReadInt32(code)) break;
       if (code == TypeCellule::Vide) continue;
-      std::shared_ptr<CCellule> cell = cells.MakeCell(code);
+      std::shared_ptr<CCellule> cell = cells.Make(code);
       if (!cell) {
         reader.Fail();
         break;

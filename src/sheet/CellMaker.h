@@ -12,12 +12,5 @@ class CellMaker
 {
 public:
   virtual ~CellMaker() = default;
-  virtual std::shared_ptr<CCellule> MakeCell(std::int64_t typeCode) const = 0;
-};
-
-// Text (1) and number (2) cells: what a sheet holds without shapes.
-class TextAndNumberCells final : public CellMaker
-{
-public:
-  std::shared_ptr<CCellule> MakeCell(std::int64_t typeCode) const override;
+  virtual std::shared_ptr<CCellule> Make(std::int64_t typeCode) const = 0;
 };

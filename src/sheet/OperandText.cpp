@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 
 namespace {
 

@@ -151,15 +151,15 @@ SheetCalculation::Pending SheetCalculation::NextNotCalculatedRead(Waiting& waiti
 
 void SheetCalculation::Calcul()
 {
-  if (room_) {
-    Calcul(*room_);
+  if (kept_) {
+    Calcul(*kept_);
   } else {
-    Room room;
-    Calcul(room);
+    KeptState kept;
+    Calcul(kept);
   }
 }
 
-void SheetCalculation::Calcul(Room& room)
+void SheetCalculation::Calcul(KeptState& kept)
 {
   std::int64_t cells = 0;
   std::int64_t toCalculate = 0;
@@ -174,9 +174,9 @@ void SheetCalculation::Calcul(Room& room)
   // The cells that waited on the stack, settled ahead of the sweep in reading order, which
   // passes them without reading them again.
   GridMarks settled(sheet_.Data.Rows(), sheet_.Data.Columns(), cells);
-  std::vector<Waiting>& stack = room.stack;
+  std::vector<Waiting>& stack = kept.stack;
   stack.clear();
-  std::vector<FormulaForm::Cell>& order = room.nextOrder;
+  std::vector<FormulaForm::Cell>& order = kept.nextOrder;
   order.clear();
   order.reserve(static_cast<std::size_t>(toCalculate));
   // A stack that outgrows a short chain takes at once the room of one entry for each cell.
@@ -220,7 +220,7 @@ void SheetCalculation::Calcul(Room& room)
   };
 
   // The last order first: the cells whose places still hold a cell to calculate.
-  for (const FormulaForm::Cell at : room.order) {
+  for (const FormulaForm::Cell at : kept.order) {
     if (static_cast<std::int64_t>(order.size()) == toCalculate) break;
     CCellule* cell = sheet_.Data.At(at.row, at.column).get();
     if (cell && TypeOf(*cell) != TypeCellule::Texte && NotCalculated(cell)) calculate(cell, at);
@@ -232,7 +232,7 @@ void SheetCalculation::Calcul(Room& room)
       calculate(root.get(), {static_cast<std::int32_t>(row), static_cast<std::int32_t>(column)});
     });
   }
-  std::swap(room.order, room.nextOrder);
+  std::swap(kept.order, kept.nextOrder);
   // The next calculations take the cells in their order and wait little: the room of a long
   // chain is given back rather than kept beside the sheet.
   if (stack.capacity() > kShortChain) std::vector<Waiting>().swap(stack);

@@ -30,7 +30,7 @@ public:
     bool failedBefore = false; // a parameter before the one it stopped in failed
   };
   // What the sheet keeps from one calculation to the next.
-  struct Room
+  struct KeptState
   {
     // The stack's room, kept while it is small; the room of a long chain (one entry for
     // each cell) is given back after the calculation, whose order then spares the next
@@ -42,8 +42,8 @@ public:
     std::vector<FormulaForm::Cell> nextOrder;
   };
 
-  // Calcul works in the given room, or in a room of its own without one.
-  explicit SheetCalculation(CTableau& sheet, Room* room = nullptr) : sheet_(sheet), room_(room) {}
+  // Calcul works in the given kept state, or in a state of its own without one.
+  explicit SheetCalculation(CTableau& sheet, KeptState* kept = nullptr) : sheet_(sheet), kept_(kept) {}
 
   // True when a parameter failed; nothing for an empty slot, a text cell or a position
   // outside the grid.
@@ -81,8 +81,8 @@ private:
   Pending NextNotCalculatedRead(Waiting& waiting) const;
   CCellule* NumberCellAt(std::int64_t row, std::int64_t column) const;
 
-  void Calcul(Room& room);
+  void Calcul(KeptState& kept);
 
   CTableau& sheet_;
-  Room* room_;
+  KeptState* kept_;
 };

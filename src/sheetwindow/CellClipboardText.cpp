@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CCellule.h"
 #include "sheet/LineBreaks.h"
 
@@ -69,7 +69,7 @@ std::string Encode(const CCellule& cell)
 std::shared_ptr<CCellule> Decode(std::string_view text)
 {
   const CodeLine codeLine = ReadCodeLine(text);
-  std::shared_ptr<CCellule> cell = CellFactory::CreateCell(codeLine.code);
+  std::shared_ptr<CCellule> cell = EveryClassCellMaker().Make(codeLine.code);
   if (!cell) return nullptr;
   std::size_t pos = codeLine.bodyStart;
   if (cell->GetType() == TypeCellule::Texte) {

@@ -6,7 +6,7 @@
 #include "sheet/CCelNum.h"
 #include "sheet/CCelText.h"
 #include "sheet/CTableau.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 
 namespace EntryCommit {
 

@@ -39,6 +39,12 @@ void ApplyRange(QScrollBar& bar, const SheetScrolling::BarRange& range)
   bar.setSingleStep(range.line);
 }
 
+// An offset the bar can show: from 0 to its maximum.
+std::int64_t WithinBar(const QScrollBar& bar, std::int64_t offset)
+{
+  return std::clamp<std::int64_t>(offset, bar.minimum(), bar.maximum());
+}
+
 } // namespace
 
 Fenetre1* Fenetre1::Create(const WindowContext& context)
@@ -87,7 +93,7 @@ void Fenetre1::CreateControls()
   changeConnection_ = sheet_->Changed.Connect([this](const SheetChange& change) { Tableau_Changed(change); });
   getCellConnection_ =
       sheet_->GetCell.Connect([palettes = context_.palette](std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> sheet) {
-        if (caracteristics* palette = palettes->Palette()) palette->GetCell(std::move(cell), std::move(sheet));
+        if (caracteristics* palette = palettes->OpenPalette()) palette->GetCell(std::move(cell), std::move(sheet));
       });
 
   scrollBarHori_ = new QScrollBar(Qt::Horizontal, this);
@@ -147,35 +153,50 @@ void Fenetre1::Event_Open()
 
 void Fenetre1::SetScrollRanges()
 {
-  // The bars take the sheet's offsets (reset by a document read into it), brought within
-  // the new ranges, and the sheet and strips follow them. Read first: a narrower range
-  // moves a bar, whose handler moves the sheet.
-  const std::int64_t x = sheet_->Xpos;
-  const std::int64_t y = sheet_->Ypos;
-  ApplyRange(*scrollBarHori_, SheetScrolling::Range(sheet_->NbColonnes, sheet_->LargColonnes, tableau_->width()));
-  ApplyRange(*scrollBarVert_, SheetScrolling::Range(sheet_->NbRangees, sheet_->HautRangees, tableau_->height()));
-  scrollBarHori_->setValue(static_cast<int>(std::clamp<std::int64_t>(x, 0, scrollBarHori_->maximum())));
-  scrollBarVert_->setValue(static_cast<int>(std::clamp<std::int64_t>(y, 0, scrollBarVert_->maximum())));
-  if (sheet_->Xpos != scrollBarHori_->value() || titreCol_->Xpos != scrollBarHori_->value())
-    ScrollBarHori_ValueChanged();
-  if (sheet_->Ypos != scrollBarVert_->value() || titreRangees_->Ypos != scrollBarVert_->value())
-    ScrollBarVert_ValueChanged();
+  {
+    // A narrower range moves a bar; the view follows below, in one move.
+    const QSignalBlocker quietHori(scrollBarHori_);
+    const QSignalBlocker quietVert(scrollBarVert_);
+    ApplyRange(*scrollBarHori_, SheetScrolling::Range(sheet_->NbColonnes, sheet_->LargColonnes, tableau_->width()));
+    ApplyRange(*scrollBarVert_, SheetScrolling::Range(sheet_->NbRangees, sheet_->HautRangees, tableau_->height()));
+  }
+  // The view stays at the sheet's offsets (reset by a document read into it), brought within
+  // the new ranges. A view already there is left alone: a resized window repaints anyway.
+  const std::int64_t x = WithinBar(*scrollBarHori_, sheet_->Xpos);
+  const std::int64_t y = WithinBar(*scrollBarVert_, sheet_->Ypos);
+  const bool there = sheet_->Xpos == x && titreCol_->Xpos == x && scrollBarHori_->value() == x &&
+                     sheet_->Ypos == y && titreRangees_->Ypos == y && scrollBarVert_->value() == y;
+  if (!there) ScrollTo(x, y);
+}
+
+void Fenetre1::ScrollTo(std::int64_t x, std::int64_t y)
+{
+  x = WithinBar(*scrollBarHori_, x);
+  y = WithinBar(*scrollBarVert_, y);
+  {
+    // The bars' own handlers would only move the view here again.
+    const QSignalBlocker quietHori(scrollBarHori_);
+    const QSignalBlocker quietVert(scrollBarVert_);
+    sheet_->Ypos = y;
+    titreRangees_->Ypos = y;
+    scrollBarVert_->setValue(static_cast<int>(y));
+    sheet_->Xpos = x;
+    titreCol_->Xpos = x;
+    scrollBarHori_->setValue(static_cast<int>(x));
+  }
+  tableau_->repaint();
+  titreRangees_->repaint();
+  titreCol_->repaint();
 }
 
 void Fenetre1::ScrollBarHori_ValueChanged()
 {
-  sheet_->Xpos = scrollBarHori_->value();
-  titreCol_->Xpos = scrollBarHori_->value();
-  tableau_->repaint();
-  titreCol_->repaint();
+  ScrollTo(scrollBarHori_->value(), sheet_->Ypos);
 }
 
 void Fenetre1::ScrollBarVert_ValueChanged()
 {
-  sheet_->Ypos = scrollBarVert_->value();
-  titreRangees_->Ypos = scrollBarVert_->value();
-  tableau_->repaint();
-  titreRangees_->repaint();
+  ScrollTo(sheet_->Xpos, scrollBarVert_->value());
 }
 
 void Fenetre1::Tableau_Changed(const SheetChange& change)
@@ -201,20 +222,7 @@ bool Fenetre1::Tableau_MouseWheel(std::int64_t, std::int64_t, std::int64_t dx, s
   // One step is one row down, or one pixel to the right.
   const std::int64_t v = SheetScrolling::WheelOffset(sheet_->Ypos, dy, sheet_->HautRangees, scrollBarVert_->maximum());
   const std::int64_t h = SheetScrolling::WheelOffset(sheet_->Xpos, dx, 1, scrollBarHori_->maximum());
-  {
-    // The bars' own handlers would only copy the same values and repaint once more.
-    const QSignalBlocker quietVert(scrollBarVert_);
-    const QSignalBlocker quietHori(scrollBarHori_);
-    sheet_->Ypos = v;
-    titreRangees_->Ypos = v;
-    scrollBarVert_->setValue(static_cast<int>(v));
-    sheet_->Xpos = h;
-    titreCol_->Xpos = h;
-    scrollBarHori_->setValue(static_cast<int>(h));
-  }
-  tableau_->repaint();
-  titreRangees_->repaint();
-  titreCol_->repaint();
+  ScrollTo(h, v);
   return true;
 }
 
@@ -262,5 +270,5 @@ void Fenetre1::Event_Close()
   repaintConnection_.Disconnect();
   changeConnection_.Disconnect();
   getCellConnection_.Disconnect();
-  if (caracteristics* palette = context_.palette->Palette()) palette->GetCell(nullptr, nullptr);
+  if (caracteristics* palette = context_.palette->OpenPalette()) palette->GetCell(nullptr, nullptr);
 }

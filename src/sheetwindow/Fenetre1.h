@@ -61,6 +61,9 @@ public:
   // Scroll ranges from the sheet's size and the grid control's size, as on opening and after
   // a document is read into the window.
   void SetScrollRanges();
+  // Moves the view to x, y pixels (brought within the bars' ranges): the sheet, the strips
+  // and the bars all take the new offsets, then the grid and the strips repaint, once each.
+  void ScrollTo(std::int64_t x, std::int64_t y);
 
   // Selection and entry.
   void SelCellule(std::int64_t column, std::int64_t row);

@@ -3,7 +3,7 @@
 #include "platform/Beeper.h"
 #include "platform/ClipboardText.h"
 #include "sheet/CTableau.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 #include "sheetwindow/CellClipboardText.h"
 #include "sheetwindow/Fenetre1.h"
 

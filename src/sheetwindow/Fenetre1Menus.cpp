@@ -66,10 +66,10 @@ bool Fenetre1::_OptionsOptions_Action()
   // Shown first, then filled with this document's settings.
   OptionDoc* dialog = OptionDoc::Instance(context_.frame->window(), context_.services.beeper);
   dialog->show();
-  OptionDocWindow window;
-  window.window = this;
-  window.sheet = sheet_.get();
-  dialog->Init(std::move(window));
+  OptionDocTarget target;
+  target.window = this;
+  target.sheet = sheet_.get();
+  dialog->Init(std::move(target));
   return true;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/qt/FileSystemPath.h"
 #include "platform/qt/SubWindowInFront.h"
 #include "sheet/CTableau.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 #include "sheetwindow/AtomicFileSave.h"
 #include "sheetwindow/DocumentFileName.h"
 #include "sheetwindow/Fenetre1.h"

@@ -10,7 +10,7 @@
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
 #include "sheet/CTableau.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 #include "sheetwindow/Fenetre1.h"
 #include "sheetwindow/SheetControl.h"
 

@@ -16,7 +16,7 @@
 
 #include "TestOutput.h"
 #include "dialogs/OptionDocSize.h"
-#include "dialogs/OptionDocWindow.h"
+#include "dialogs/OptionDocTarget.h"
 #include "doubles/CountingBeeper.h"
 #include "sheet/CTableau.h"
 
@@ -38,12 +38,12 @@ public:
     });
   }
 
-  OptionDocWindow ForDialog()
+  OptionDocTarget ForDialog()
   {
-    OptionDocWindow window;
-    window.window = this;
-    window.sheet = &sheet;
-    return window;
+    OptionDocTarget target;
+    target.window = this;
+    target.sheet = &sheet;
+    return target;
   }
 
   CTableau sheet;

@@ -17,7 +17,7 @@ protected:
   // What a sheet window does as it closes.
   void CloseASheetWindow()
   {
-    if (caracteristics* current = test.palettes.Palette()) current->GetCell(nullptr, nullptr);
+    if (caracteristics* current = test.palettes.OpenPalette()) current->GetCell(nullptr, nullptr);
   }
 
   static RecordingMenuItemStates EnabledItems(caracteristics& palette)
@@ -47,7 +47,7 @@ TEST_F(PaletteLifecycle, OpensWhereTheLastOneClosed)
     EXPECT_EQ(PrefCaractWidth, 251);
     EXPECT_EQ(PrefCaractHeight, 333);
     ASSERT_TRUE(palette->close());
-    palette = test.palettes.Palette();
+    palette = test.palettes.OpenPalette();
     ASSERT_NE(palette, nullptr);
     EXPECT_EQ(frame(), moved);
   }
@@ -79,7 +79,7 @@ TEST_F(PaletteLifecycle, ComesBackEmptyAfterTheUserClosedIt)
 
   ASSERT_TRUE(second->close());
   test.palettes.BeginQuitting();
-  EXPECT_EQ(test.palettes.Palette(), nullptr);
+  EXPECT_EQ(test.palettes.OpenPalette(), nullptr);
   CloseASheetWindow();
   EXPECT_EQ(test.palettes.Existing(), nullptr);
 }

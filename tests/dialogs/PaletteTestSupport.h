@@ -46,7 +46,7 @@ protected:
   void SetUp() override
   {
     SetDefaultPaletteFrame();
-    palette = test.palettes.Palette();
+    palette = test.palettes.OpenPalette();
     ASSERT_NE(palette, nullptr);
   }
 

@@ -38,7 +38,7 @@ TEST(PaletteGraphics, OpensAViewOfTheLastSelectedSheet)
   PrefGraph3DHeight = WindowFrameDefaults::Graph3DHeight;
   PrefGraph3DWidth = WindowFrameDefaults::Graph3DWidth;
   WindowTestContext test;
-  caracteristics* palette = test.palettes.Palette();
+  caracteristics* palette = test.palettes.OpenPalette();
   ASSERT_NE(palette, nullptr);
 
   EXPECT_EQ(palette->MenuCommands().Run(Command::OptionsGraphique), true);

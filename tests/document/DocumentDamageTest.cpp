@@ -4,7 +4,7 @@
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
 #include "shapes/CCelPt.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +152,7 @@ TEST_F(DocumentDamageTest, AHeaderThatCannotSizeAGridGivesANewSheet)
   RecordingMessageSink messages;
   ScopedMessageSink use(messages);
   std::istringstream in(withHeader(0, 0, 0, 0));
-  EXPECT_FALSE(sheet->ReadTableau(in, DocumentCells()));
+  EXPECT_FALSE(sheet->ReadTableau(in, DocumentCellMaker()));
   ExpectNewSheet(*sheet);
   EXPECT_FALSE(sheet->Modif);
 }

@@ -9,8 +9,8 @@
 #include "shapes/CCelPlanY.h"
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
-#include "shapes/CellFactory.h"
-#include "sheet/TextChecks.h"
+#include "shapes/EveryClassCellMaker.h"
+#include "sheet/Module1.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +128,7 @@ TEST_F(DocumentStreamTest, EveryCellClassComesBackAsSavedAndNotCalculated)
       EXPECT_FALSE(back->bCalcul);
       EXPECT_FALSE(back->bError);
       // What the document does not keep comes from the class's constructor.
-      EXPECT_EQ(back->Commentaire, CellFactory::CreateCell(original->Type)->Commentaire);
+      EXPECT_EQ(back->Commentaire, EveryClassCellMaker().Make(original->Type)->Commentaire);
     }
   }
 }
@@ -146,7 +146,7 @@ TEST_F(DocumentStreamTest, ReadingStartsFromAFreshGridUnmodified)
   sheet->Zmaxi = 8.0;
   sheet->Modif = true;
   std::istringstream in(bytes);
-  ASSERT_TRUE(sheet->ReadTableau(in, DocumentCells()));
+  ASSERT_TRUE(sheet->ReadTableau(in, DocumentCellMaker()));
   EXPECT_FALSE(sheet->Data.At(1, 2));
   EXPECT_EQ(sheet->xCell, 1);
   EXPECT_EQ(sheet->yCell, 1);
@@ -310,7 +310,7 @@ TEST_F(DocumentStreamTest, ReadingTakesTheDocumentAndNothingAfterIt)
   const std::string bytes = SavedBytes(*MixedSheet());
   std::istringstream in(bytes + "suite");
   auto sheet = std::make_shared<CTableau>();
-  EXPECT_TRUE(sheet->ReadTableau(in, DocumentCells()));
+  EXPECT_TRUE(sheet->ReadTableau(in, DocumentCellMaker()));
   EXPECT_EQ(in.tellg(), static_cast<std::streamoff>(bytes.size()));
   EXPECT_TRUE(messages.messages.empty());
 }
@@ -323,6 +323,6 @@ TEST_F(DocumentStreamTest, AStreamThatCannotSeekIsReadAsWell)
   UnseekableStringBuf pipe(bytes);
   std::istream in(&pipe);
   auto sheet = std::make_shared<CTableau>();
-  EXPECT_TRUE(sheet->ReadTableau(in, DocumentCells()));
+  EXPECT_TRUE(sheet->ReadTableau(in, DocumentCellMaker()));
   EXPECT_EQ(SavedBytes(*sheet), bytes);
 }

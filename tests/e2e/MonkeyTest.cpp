@@ -22,7 +22,7 @@
 #include "XSession.h"
 #include "doubles/RecordingMessageSink.h"
 #include "platform/MessageSink.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
 
 namespace {
@@ -269,7 +269,7 @@ TEST(Monkey, RandomInputNeverCrashesHangsOrLosesADocument)
     if (!QFile::exists(path)) continue;
     std::ifstream in(path.toStdString(), std::ios::binary);
     CTableau sheet;
-    EXPECT_TRUE(sheet.ReadTableau(in, CellFactory::AllCells())) << path.toStdString();
+    EXPECT_TRUE(sheet.ReadTableau(in, EveryClassCellMaker())) << path.toStdString();
     ++read;
   }
   EXPECT_TRUE(messages.messages.empty());

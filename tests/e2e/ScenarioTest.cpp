@@ -23,7 +23,7 @@
 #include "XSession.h"
 #include "doubles/RecordingMessageSink.h"
 #include "platform/MessageSink.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CCellule.h"
 #include "sheet/CTableau.h"
 
@@ -111,7 +111,7 @@ std::unique_ptr<CTableau> ReadDocument(const std::string& path)
   ScopedMessageSink recordMessages(messages);
   std::ifstream in(path, std::ios::binary);
   auto sheet = std::make_unique<CTableau>();
-  if (!in || !sheet->ReadTableau(in, CellFactory::AllCells()) || !messages.messages.empty()) return nullptr;
+  if (!in || !sheet->ReadTableau(in, EveryClassCellMaker()) || !messages.messages.empty()) return nullptr;
   return sheet;
 }
 

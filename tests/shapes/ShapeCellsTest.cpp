@@ -13,7 +13,7 @@
 #include "shapes/CCelPlanY.h"
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CCelNum.h"
 #include "sheet/CCelText.h"
 #include "sheet/DocumentReader.h"
@@ -113,17 +113,17 @@ TEST(ShapeCells, FactoryMakesEachCellByItsCode)
 {
   for (const Layout& layout : Layouts()) {
     SCOPED_TRACE(layout.name);
-    const std::shared_ptr<CCellule> cell = CellFactory::CreateCell(layout.type);
+    const std::shared_ptr<CCellule> cell = EveryClassCellMaker().Make(layout.type);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(typeid(*cell), typeid(*layout.make()));
     EXPECT_EQ(cell->GetType(), layout.type);
     EXPECT_EQ(cell->Text.size(), layout.texts.size() + 1);
   }
-  EXPECT_EQ(typeid(*CellFactory::CreateCell(1)), typeid(CCelText));
-  EXPECT_EQ(typeid(*CellFactory::CreateCell(2)), typeid(CCelNum));
-  EXPECT_EQ(CellFactory::CreateCell(2)->GetType(), 2);
+  EXPECT_EQ(typeid(*EveryClassCellMaker().Make(1)), typeid(CCelText));
+  EXPECT_EQ(typeid(*EveryClassCellMaker().Make(2)), typeid(CCelNum));
+  EXPECT_EQ(EveryClassCellMaker().Make(2)->GetType(), 2);
   for (std::int64_t unknown : {0LL, 3LL, 12LL, 23LL, 31LL, 41LL, -30LL, 30LL + (1LL << 32)}) {
-    EXPECT_EQ(CellFactory::CreateCell(unknown), nullptr) << unknown;
+    EXPECT_EQ(EveryClassCellMaker().Make(unknown), nullptr) << unknown;
   }
 }
 

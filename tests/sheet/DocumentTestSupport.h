@@ -12,7 +12,7 @@
 #include "sheet/CellMaker.h"
 
 // The cell classes this test program reads documents with; each test program defines it.
-const CellMaker& DocumentCells();
+const CellMaker& DocumentCellMaker();
 
 // The bytes of a saved sheet.
 inline std::string SavedBytes(CTableau& sheet)
@@ -27,7 +27,7 @@ inline std::shared_ptr<CTableau> ReadBack(const std::string& bytes, bool* read =
 {
   auto sheet = std::make_shared<CTableau>();
   std::istringstream in(bytes);
-  const bool whole = sheet->ReadTableau(in, DocumentCells());
+  const bool whole = sheet->ReadTableau(in, DocumentCellMaker());
   if (read != nullptr) *read = whole;
   return sheet;
 }

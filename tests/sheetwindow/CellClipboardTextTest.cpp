@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CCellule.h"
 #include "sheetwindow/CellClipboardText.h"
 
@@ -22,7 +22,7 @@ std::vector<std::string> Texts(const CCellule& cell)
 // The parameter texts of a new cell of that class, with some of them replaced.
 std::vector<std::string> DefaultsWith(std::int64_t code, const std::map<int, std::string>& replaced)
 {
-  std::vector<std::string> texts = Texts(*CellFactory::CreateCell(code));
+  std::vector<std::string> texts = Texts(*EveryClassCellMaker().Make(code));
   for (const auto& [index, text] : replaced)
     texts.at(static_cast<std::size_t>(index)) = text;
   return texts;
@@ -31,7 +31,7 @@ std::vector<std::string> DefaultsWith(std::int64_t code, const std::map<int, std
 std::shared_ptr<CCellule> MakeCell(std::int64_t code, const std::string& label,
                                    const std::map<int, std::string>& texts)
 {
-  std::shared_ptr<CCellule> cell = CellFactory::CreateCell(code);
+  std::shared_ptr<CCellule> cell = EveryClassCellMaker().Make(code);
   cell->SetNom(label);
   for (const auto& [index, text] : texts)
     cell->SetTEXT(text, index);
@@ -101,7 +101,7 @@ TEST(CellClipboardText, EveryCellClassComesBackFromItsText)
     }
     const std::shared_ptr<CCellule> pasted = CellClipboardText::Decode(CellClipboardText::Encode(*original));
     ASSERT_NE(pasted, nullptr);
-    const std::shared_ptr<CCellule> fresh = CellFactory::CreateCell(c.code);
+    const std::shared_ptr<CCellule> fresh = EveryClassCellMaker().Make(c.code);
     EXPECT_EQ(pasted->GetType(), c.code);
     EXPECT_EQ(Texts(*pasted), Texts(*original));
     EXPECT_EQ(pasted->GetNom(), original->IsShape() ? "" : c.label);

@@ -13,7 +13,7 @@
 #include "WindowTestContext.h"
 #include "dialogs/caracteristics.h"
 #include "doubles/RecordingMessageSink.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/Fenetre1.h"
 
@@ -39,7 +39,7 @@ protected:
   std::shared_ptr<CCellule> Put(std::int64_t column, std::int64_t row, std::int64_t code,
                                 const std::string& text)
   {
-    std::shared_ptr<CCellule> cell = CellFactory::CreateCell(code);
+    std::shared_ptr<CCellule> cell = EveryClassCellMaker().Make(code);
     if (code == TypeCellule::Texte)
       cell->SetNom(text);
     else
@@ -184,7 +184,7 @@ TEST_F(SheetWindowClipboard, LongTextsAreCutAsADocumentStoresThem)
 // Cut moves the cell's text to the clipboard and empties the cell and the palette.
 TEST_F(SheetWindowClipboard, CutCopiesThenClears)
 {
-  const std::shared_ptr<CCellule> point = CellFactory::CreateCell(TypeCellule::Point);
+  const std::shared_ptr<CCellule> point = EveryClassCellMaker().Make(TypeCellule::Point);
   sheet.Data.Store(6, 2, point);
   Select(2, 6);
   window->SelCellule(2, 6);
@@ -263,7 +263,7 @@ TEST_F(SheetWindowClipboard, ALineBreakPastedInThePaletteCopiesAndPastesBackWhol
 {
   for (const std::string lineBreak : {"\r", "\n", "\r\n"}) {
     SCOPED_TRACE(testing::PrintToString(lineBreak));
-    const std::shared_ptr<CCellule> point = CellFactory::CreateCell(TypeCellule::Point);
+    const std::shared_ptr<CCellule> point = EveryClassCellMaker().Make(TypeCellule::Point);
     point->SetTEXT("5", 3);
     sheet.Data.Store(1, 1, point);
     Select(1, 1);
@@ -294,18 +294,18 @@ TEST_F(SheetWindowClipboard, LineBreaksReadFromADocumentCopyAndPasteBackWhole)
   CTableau elsewhere;
   elsewhere.InitTableau(CTableau::kNewSheetRows, CTableau::kNewSheetColumns, CTableau::kNewSheetRowHeight,
                         CTableau::kNewSheetColumnWidth);
-  const std::shared_ptr<CCellule> point = CellFactory::CreateCell(TypeCellule::Point);
+  const std::shared_ptr<CCellule> point = EveryClassCellMaker().Make(TypeCellule::Point);
   point->Text = {"1\r2", "3\n4", "5\r\n6", "7"};
   elsewhere.Data.Store(1, 1, point);
-  const std::shared_ptr<CCellule> number = CellFactory::CreateCell(TypeCellule::Nombre);
+  const std::shared_ptr<CCellule> number = EveryClassCellMaker().Make(TypeCellule::Nombre);
   number->Text = {"=1\r+2"};
   elsewhere.Data.Store(2, 1, number);
-  const std::shared_ptr<CCellule> label = CellFactory::CreateCell(TypeCellule::Texte);
+  const std::shared_ptr<CCellule> label = EveryClassCellMaker().Make(TypeCellule::Texte);
   label->SetNom("a\rb\r\n");
   elsewhere.Data.Store(3, 1, label);
   std::stringstream document;
   ASSERT_TRUE(elsewhere.SaveTableau(document));
-  ASSERT_TRUE(sheet.ReadTableau(document, CellFactory::AllCells()));
+  ASSERT_TRUE(sheet.ReadTableau(document, EveryClassCellMaker()));
   ASSERT_EQ(TextsAt(1, 1), (std::vector<std::string>{"1\r2", "3\n4", "5\r\n6", "7"}));
 
   for (std::int64_t row = 1; row <= 3; ++row) {

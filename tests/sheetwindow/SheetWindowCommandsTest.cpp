@@ -19,7 +19,7 @@
 #include "dialogs/caracteristics.h"
 #include "doubles/RecordingMenuItemStates.h"
 #include "doubles/RecordingMessageSink.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CCelNum.h"
 #include "sheet/CCelText.h"
 #include "sheet/CTableau.h"
@@ -35,7 +35,7 @@ class SheetWindowCommands : public testing::Test
 protected:
   Fenetre1* Open() { return Fenetre1::Create(test.Context()); }
 
-  caracteristics& Palette() { return *test.palettes.Palette(); }
+  caracteristics& Palette() { return *test.palettes.OpenPalette(); }
 
   // The parameter rows the palette lists (heading rows hold -1 as their index).
   int PaletteParameterRows()
@@ -158,7 +158,7 @@ TEST_F(SheetWindowCommands, NewShapeReplacesTheCurrentCell)
         old = std::make_shared<CCelText>();
         old->SetNom("Titre");
       } else if (b.type == -1) {
-        old = CellFactory::CreateCell(command.type);
+        old = EveryClassCellMaker().Make(command.type);
         old->SetTEXT("7", 0);
       }
       sheet.Data.Store(5, 3, old);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 #include <memory>
 
 #include "WindowTestContext.h"
@@ -18,6 +20,28 @@
 #include "sheetwindow/SheetControl.h"
 
 namespace {
+
+// Counts the paints each of the watched widgets gets.
+class PaintCounter : public QObject
+{
+public:
+  explicit PaintCounter(std::initializer_list<QWidget*> widgets)
+  {
+    for (QWidget* widget : widgets)
+      widget->installEventFilter(this);
+  }
+  int Of(const QWidget* widget) const { return counts_.value(widget); }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::Paint) ++counts_[watched];
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QHash<const QObject*, int> counts_;
+};
 
 class SheetWindowScrolling : public testing::Test
 {
@@ -84,6 +108,55 @@ TEST_F(SheetWindowScrolling, TheBarsMoveTheGridAndTheirStrip)
   ExpectOffsets(400, 340);
   window->ScrollBarVert()->triggerAction(QAbstractSlider::SliderSingleStepSub);
   ExpectOffsets(400, 330);
+}
+
+// However the view moves, it moves in one step: the grid repaints once, and so does the strip
+// of each axis that moved, never a second time for the same move.
+TEST_F(SheetWindowScrolling, EveryMoveRepaintsTheGridAndStripsOnce)
+{
+  const struct
+  {
+    const char* what;
+    std::function<void(Fenetre1&)> before;
+    std::function<void(Fenetre1&)> move;
+    std::int64_t x, y;
+  } cases[] = {
+      {"a notch down", [](Fenetre1&) {}, [this](Fenetre1&) { Wheel(0, -120); }, 0, 20},
+      {"a notch across and down", [](Fenetre1&) {}, [this](Fenetre1&) { Wheel(-120, -120); }, 1, 20},
+      {"a notch up at the top", [](Fenetre1&) {}, [this](Fenetre1&) { Wheel(0, 120); }, 0, 0},
+      {"the horizontal bar", [](Fenetre1&) {}, [](Fenetre1& w) { w.ScrollBarHori()->setValue(400); }, 400, 0},
+      {"a page down the vertical bar", [](Fenetre1&) {},
+       [](Fenetre1& w) { w.ScrollBarVert()->triggerAction(QAbstractSlider::SliderPageStepAdd); }, 0, 340},
+      {"a smaller document read into a scrolled window",
+       [](Fenetre1& w) {
+         w.ScrollBarHori()->setValue(400);
+         w.ScrollBarVert()->setValue(340);
+       },
+       [](Fenetre1& w) {
+         w.Tableau().InitTableau(10, 5, 20, 80);
+         w.SetScrollRanges();
+       },
+       0, 0},
+  };
+  window->SubWindow()->close();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    window = Fenetre1::Create(test.Context());
+    c.before(*window);
+    const std::int64_t x = window->Tableau().Xpos;
+    const std::int64_t y = window->Tableau().Ypos;
+    // Paints the toolkit has put off (showing the window) are not the move's.
+    QApplication::processEvents();
+    const PaintCounter paints{window->TableauControl(), window->TitreCol(), window->TitreRangees()};
+    c.move(*window);
+    ExpectOffsets(c.x, c.y);
+    EXPECT_EQ(paints.Of(window->TableauControl()), 1);
+    const int columnStrip = paints.Of(window->TitreCol());
+    EXPECT_TRUE(c.x != x ? columnStrip == 1 : columnStrip <= 1) << "column strip painted " << columnStrip;
+    const int rowStrip = paints.Of(window->TitreRangees());
+    EXPECT_TRUE(c.y != y ? rowStrip == 1 : rowStrip <= 1) << "row strip painted " << rowStrip;
+    window->SubWindow()->close();
+  }
 }
 
 // A larger window shows more of the sheet: the ranges shrink, and a view scrolled to the end

@@ -22,7 +22,7 @@
 #include "dialogs/caracteristics.h"
 #include "doubles/RecordingMessageSink.h"
 #include "platform/qt/QtClipboardText.h"
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/Fenetre1.h"
 
@@ -139,7 +139,7 @@ protected:
 TEST_F(SystemClipboard, CopyGoesToOtherProgramsAndTheirTextPastes)
 {
   CTableau& sheet = window->Tableau();
-  const std::shared_ptr<CCellule> box = CellFactory::CreateCell(TypeCellule::Cube);
+  const std::shared_ptr<CCellule> box = EveryClassCellMaker().Make(TypeCellule::Cube);
   box->SetTEXT("=A1+1", 0);
   box->SetTEXT("", 1);
   box->SetTEXT("-2,5", 2);
@@ -181,7 +181,7 @@ TEST_F(SystemClipboard, CopyGoesToOtherProgramsAndTheirTextPastes)
 TEST_F(SystemClipboard, LinesPastedIntoThePaletteCopyAndPasteBackWhole)
 {
   CTableau& sheet = window->Tableau();
-  const std::shared_ptr<CCellule> point = CellFactory::CreateCell(TypeCellule::Point);
+  const std::shared_ptr<CCellule> point = EveryClassCellMaker().Make(TypeCellule::Point);
   point->SetTEXT("7", 3);
   sheet.Data.Store(1, 1, point);
   sheet.xCell = 1;

@@ -1,9 +1,9 @@
-#include "sheet/CellMaker.h"
+#include "sheet/TextAndNumberCellMaker.h"
 
 #include "sheet/CCelNum.h"
 #include "sheet/CCelText.h"
 
-std::shared_ptr<CCellule> TextAndNumberCells::MakeCell(std::int64_t typeCode) const
+std::shared_ptr<CCellule> TextAndNumberCellMaker::Make(std::int64_t typeCode) const
 {
   switch (typeCode) {
   case TypeCellule::Texte:

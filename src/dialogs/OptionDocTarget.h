@@ -7,7 +7,7 @@ class QObject;
 
 // The sheet window the document options dialog writes to, as the window hands itself over:
 // the dialog knows no window class, only what it is given here.
-struct OptionDocWindow
+struct OptionDocTarget
 {
   // The window, for the dialog to watch: once it has gone, OK writes nothing.
   QPointer<QObject> window;

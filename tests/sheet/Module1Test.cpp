@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "doubles/RecordingMessageSink.h"
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct NormaliseCase
 
 } // namespace
 
-TEST(TextChecks, NormaliseNombre)
+TEST(Module1, NormaliseNombre)
 {
   const NormaliseCase cases[] = {
       {" 1 234,5 ", true, "1234,5"},
@@ -47,7 +47,7 @@ TEST(TextChecks, NormaliseNombre)
   }
 }
 
-TEST(TextChecks, NormaliseEntier)
+TEST(Module1, NormaliseEntier)
 {
   const NormaliseCase cases[] = {
       {"1 000", true, "1000"}, {" 7 ", true, "7"},      {"", true, ""},          {"-5", false, "-5"},
@@ -60,7 +60,7 @@ TEST(TextChecks, NormaliseEntier)
   }
 }
 
-TEST(TextChecks, EstLettre)
+TEST(Module1, EstLettre)
 {
   const std::pair<std::string, bool> cases[] = {
       {"a", true},  {"z", true},         {"A", true},  {"Z", true},  {"ab", true}, // compared as a whole
@@ -71,7 +71,7 @@ TEST(TextChecks, EstLettre)
     EXPECT_EQ(Module1::EstLettre(text), letter) << '"' << text << '"';
 }
 
-TEST(TextChecks, EstChiffre)
+TEST(Module1, EstChiffre)
 {
   const std::pair<std::string, bool> cases[] = {
       {"0", true},  {"9", true},  {"12", true}, // compared as a whole
@@ -81,7 +81,7 @@ TEST(TextChecks, EstChiffre)
     EXPECT_EQ(Module1::EstChiffre(text), digit) << '"' << text << '"';
 }
 
-TEST(TextChecks, MsgErreurShowsOneCodedMessage)
+TEST(Module1, MsgErreurShowsOneCodedMessage)
 {
   const std::pair<std::int64_t, std::string> cases[] = {
       {1, "Valeur num\xc3\xa9rique incorrecte."},

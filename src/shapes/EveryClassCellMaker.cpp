@@ -1,4 +1,4 @@
-#include "shapes/CellFactory.h"
+#include "shapes/EveryClassCellMaker.h"
 
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
@@ -7,26 +7,14 @@
 #include "shapes/CCelPlanY.h"
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
-#include "sheet/CellMaker.h"
+#include "sheet/TextAndNumberCellMaker.h"
 
-namespace CellFactory {
-
-namespace {
-
-class EveryCellClass final : public CellMaker
-{
-public:
-  std::shared_ptr<CCellule> MakeCell(std::int64_t typeCode) const override { return CreateCell(typeCode); }
-};
-
-} // namespace
-
-std::shared_ptr<CCellule> CreateCell(std::int64_t typeCode)
+std::shared_ptr<CCellule> EveryClassCellMaker::Make(std::int64_t typeCode) const
 {
   switch (typeCode) {
   case TypeCellule::Texte:
   case TypeCellule::Nombre:
-    return TextAndNumberCells().MakeCell(typeCode);
+    return TextAndNumberCellMaker().Make(typeCode);
   case TypeCellule::Point:
     return std::make_shared<CCelPt>();
   case TypeCellule::Ligne:
@@ -45,11 +33,3 @@ std::shared_ptr<CCellule> CreateCell(std::int64_t typeCode)
     return nullptr;
   }
 }
-
-const CellMaker& AllCells()
-{
-  static const EveryCellClass maker;
-  return maker;
-}
-
-} // namespace CellFactory

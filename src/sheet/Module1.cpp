@@ -1,4 +1,4 @@
-#include "sheet/TextChecks.h"
+#include "sheet/Module1.h"
 
 #include "platform/MessageSink.h"
 

@@ -1,8 +1,0 @@
-#include "DocumentTestSupport.h"
-
-// The sheet alone knows its text and number cells.
-const CellMaker& DocumentCells()
-{
-  static const TextAndNumberCells cells;
-  return cells;
-}
