@@ -10,9 +10,10 @@
 
 // A formula text read once, so that calculating it again reads no text: its operands in
 // order, number literals converted, references decoded to grid positions, bracket groups
-// and sine calls as nested runs of terms, with the operator rules of the text evaluator
-// (FormulaEvaluator) already applied. Evaluating it gives what evaluating the text gives,
-// bit for bit and failure for failure, the partial sum of a failed text included.
+// and sine calls as nested runs of terms, with the operator rules already applied: the
+// reading walks the text once as an evaluation from the text would, so that evaluating the
+// form gives what evaluating the text gives, bit for bit and failure for failure, the
+// partial sum of a failed text included (the tests check it against such an evaluator).
 //
 // A text that reads no cell is worked out once when it is read: it keeps its value alone.
 // Forms are read and held together, those of one cell in one block (FormulaForms).
@@ -42,7 +43,7 @@ public:
       std::uint32_t innerTerms; // a group's or a call's terms, which follow this one
     };
     Operand operand;
-    std::int8_t sign; // of the product, as the text evaluator applies it
+    std::int8_t sign; // of the product, as an evaluation from the text applies it
     bool reciprocal;  // a divisor: the operand to the power exponent
     Next next;
     // -1, held in the term so that the power function runs as it does for the text: a
@@ -57,8 +58,8 @@ public:
   // The terms of a text that reads cells; groups' and calls' terms follow their own term.
   std::span<const Term> Terms() const { return count_ ? std::span<const Term>(terms_, count_) : std::span<const Term>(); }
 
-  // readCell(row, column, err) gives a number cell's value, as FormulaEvaluator's
-  // LectureCellule does.
+  // readCell(row, column, err) gives a number cell's value, as CTableau::LectureCellule
+  // does.
   // Where an evaluation stopped at a failed read of a cell outside any bracket group or
   // call, with its running sum and product, so that it can go on from that read (Resume).
   struct Suspension
@@ -79,6 +80,19 @@ public:
     return EvaluateTerms(t, readCell, err, suspension, 0, 1);
   }
 
+  // The value of a form read from one operand or one call alone (FormulaForms::ReadOne),
+  // as it stands: its one term's product joins a sum of -0.0, which changes no value, where
+  // a sum of 0 would turn a negative zero positive.
+  template <class ReadCell> double EvaluateAlone(ReadCell&& readCell, bool& err) const
+  {
+    if (count_ == 0) {
+      err = constantFails_;
+      return constant_;
+    }
+    const Term* t = terms_;
+    return EvaluateTerms(t, readCell, err, nullptr, kAloneSum, 1);
+  }
+
   // Goes on from a suspension, reading its cell again: gives what Evaluate would give now.
   template <class ReadCell>
   static double Resume(const Suspension& from, ReadCell&& readCell, bool& err, Suspension* suspension = nullptr)
@@ -89,6 +103,8 @@ public:
 
 private:
   friend class FormulaForms;
+
+  static constexpr double kAloneSum = -0.0;
 
   template <class ReadCell>
   static double EvaluateTerms(const Term*& t, ReadCell& readCell, bool& err, Suspension* suspension, double sum,
