@@ -44,12 +44,20 @@ public:
     };
     Operand operand;
     std::int8_t sign; // of the product, as an evaluation from the text applies it
-    bool reciprocal;  // a divisor: the operand to the power exponent
+    // A divisor read from a cell or worked out: the operand to the power exponent. A
+    // number divisor holds its reciprocal already, taken when the text was read.
+    bool reciprocal;
     Next next;
     // -1, held in the term so that the power function runs as it does for the text: a
-    // constant exponent would let the compiler take a quotient, which gives another NaN.
+    // constant exponent would let the compiler take a quotient (see Reciprocal).
     float exponent;
   };
+
+  // A divisor's reciprocal: a quotient is a product with the divisor to the power -1,
+  // taken by the power function, which differs from 1 / divisor in the last bit for about
+  // one double in 1,200 (and may give another NaN). The exponent must come from memory: a
+  // constant one would let the compiler take the quotient instead.
+  static double Reciprocal(double divisor, float exponent) { return std::pow(divisor, static_cast<double>(exponent)); }
 
   // Made by FormulaForms, which holds the terms.
   FormulaForm() : constant_(0) {}
@@ -144,7 +152,7 @@ private:
         err = true;
         return 0;
       }
-      product = (term.sign * product) * (term.reciprocal ? std::pow(value, static_cast<double>(term.exponent)) : value);
+      product = (term.sign * product) * (term.reciprocal ? Reciprocal(value, term.exponent) : value);
       switch (term.next) {
       case Next::Add:
         sum = product + sum;

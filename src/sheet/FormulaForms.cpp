@@ -194,8 +194,15 @@ private:
       term.innerTerms = static_cast<std::uint32_t>(terms.size() - at - 1);
     }
     term.sign = static_cast<std::int8_t>(sign);
-    term.reciprocal = reciprocal;
     term.exponent = -1.0f;
+    if (reciprocal && operand == Operand::Number) {
+      // A literal divisor's reciprocal is the same every time: taken once, with the same
+      // call as the evaluation's, so the value is the same bits.
+      const volatile float minusOne = -1.0f;
+      term.number = FormulaForm::Reciprocal(term.number, minusOne);
+      reciprocal = false;
+    }
+    term.reciprocal = reciprocal;
     return true;
   }
 

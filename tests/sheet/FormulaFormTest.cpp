@@ -154,7 +154,12 @@ TEST(FormulaForm, GivesWhatTheTextGivesOnChosenFormulas)
                                "2(3)", "sin(30)*-2", "sin+4", "sin", "sin(", "1/0", "0/0", "-0", "-A4", "A1/B1",
                                "A1+B2", "1+C3", "A5", "E1", "D4*2+A2", "a1 + A 1", "1+(2+B2)*3", "3+)",
                                "1,5*2+1)", "(((1)))", nested, nested.substr(0, nested.size() - 9), "sin(sin(sin(90)))",
-                               "1 2", "A1 A1", "\0"s, "1\0"s};
+                               "1 2", "A1 A1", "\0"s, "1\0"s,
+                               // Divisors whose reciprocal through the power function is not
+                               // 1 / divisor: a literal's, taken once when the text is read,
+                               // must be the evaluation's.
+                               "A1/1923", "A1/0,499", "2/1923", "-A1*3/3,992/B1", "A1/8.379-A1/(1923)", "A1/0",
+                               "A1/-0", "A1/0/0", "A1/ 4 221"};
   for (const std::string& text : cases) ExpectSameAsText(*sheet, text);
 }
 
