@@ -102,9 +102,9 @@ void BM_TenOperandFormulas(benchmark::State& state)
 }
 
 // The floor of BM_TenOperandFormulas: the same arithmetic over the same cells, with the
-// references found beforehand and the literals read from memory (divisions through the
-// power function as the engine takes them), each value read through the grid and stored
-// in its cell. No engine can go below this.
+// references found beforehand and the literals read from memory (a literal divisor's
+// reciprocal taken once, as the engine takes it), each value read through the grid and
+// stored in its cell. No engine can go below this.
 void BM_TenOperandFloor(benchmark::State& state)
 {
   auto sheet = FullSheet(TenOperands);
@@ -128,6 +128,8 @@ void BM_TenOperandFloor(benchmark::State& state)
   std::vector<double> literals = {2, 4, 1, 3, 5, 1, 3, 5, 6, 7, -1};
   benchmark::DoNotOptimize(literals.data());
   const double* l = literals.data();
+  const double quarter = std::pow(l[1], l[10]);
+  const double fifth = std::pow(l[4], l[10]);
   // A reference reads a calculated number cell.
   auto read = [&](std::int64_t row, std::int64_t column) {
     const auto& cell = sheet->Data.At(row, column);
@@ -142,7 +144,7 @@ void BM_TenOperandFloor(benchmark::State& state)
         for (int i = 0; i < 5; ++i) v[i] = read(r.rows[i], r.columns[i]);
       }
       const double value =
-          v[0] * l[0] + v[1] * std::pow(l[1], l[10]) - (v[2] + l[2]) + v[3] * l[3] - v[4] * std::pow(l[4], l[10]);
+          v[0] * l[0] + v[1] * quarter - (v[2] + l[2]) + v[3] * l[3] - v[4] * fifth;
       r.cell->SetValNum(value, 0);
       r.cell->bCalcul = true;
     }
