@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -101,9 +102,9 @@ void BM_TenOperandFormulas(benchmark::State& state)
 }
 
 // The floor of BM_TenOperandFormulas: the same arithmetic over the same cells, with the
-// references found beforehand and the literals read from memory (divisions through the
-// power function as the engine takes them), each value read through the grid and stored
-// in its cell. No engine can go below this.
+// references found beforehand and the literals read from memory (a literal divisor's
+// reciprocal taken once, as the engine takes it), each value read through the grid and
+// stored in its cell. No engine can go below this.
 void BM_TenOperandFloor(benchmark::State& state)
 {
   auto sheet = FullSheet(TenOperands);
@@ -127,6 +128,8 @@ void BM_TenOperandFloor(benchmark::State& state)
   std::vector<double> literals = {2, 4, 1, 3, 5, 1, 3, 5, 6, 7, -1};
   benchmark::DoNotOptimize(literals.data());
   const double* l = literals.data();
+  const double quarter = std::pow(l[1], l[10]);
+  const double fifth = std::pow(l[4], l[10]);
   // A reference reads a calculated number cell.
   auto read = [&](std::int64_t row, std::int64_t column) {
     const auto& cell = sheet->Data.At(row, column);
@@ -141,8 +144,88 @@ void BM_TenOperandFloor(benchmark::State& state)
         for (int i = 0; i < 5; ++i) v[i] = read(r.rows[i], r.columns[i]);
       }
       const double value =
-          v[0] * l[0] + v[1] * std::pow(l[1], l[10]) - (v[2] + l[2]) + v[3] * l[3] - v[4] * std::pow(l[4], l[10]);
+          v[0] * l[0] + v[1] * quarter - (v[2] + l[2]) + v[3] * l[3] - v[4] * fifth;
       r.cell->SetValNum(value, 0);
+      r.cell->bCalcul = true;
+    }
+    benchmark::DoNotOptimize(cells.back().cell->ValNum[0]);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+}
+
+// S3: formulas of fourteen operands, ten of them references to the row above, two of
+// them divisions by a literal ("=A1*2+B1/4-(C1+1)*D1+E1-F1/3+G1*H1-I1+J1").
+std::string S3Formula(std::int64_t k64)
+{
+  const int k = static_cast<int>(k64);
+  const int row = k / kColumns + 1;
+  if (row == 1) return "=1*2+3/4-(5+1)*6+7-8/3+9*2-4+5";
+  auto x = [&](int i) { return Name(row - 1, OperandColumn(k, i)); };
+  return "=" + x(0) + "*2+" + x(1) + "/4-(" + x(2) + "+1)*" + x(3) + "+" + x(4) + "-" + x(5) + "/3+" + x(6) + "*" +
+         x(7) + "-" + x(8) + "+" + x(9);
+}
+
+void BM_S3Calcul(benchmark::State& state)
+{
+  auto sheet = FullSheet(S3Formula);
+  Run(state, *sheet);
+}
+
+// BM_S3Calcul's formulas with their references resolved beforehand through the sheet's
+// grid to the cells they read, and the divisors' reciprocals taken once: the arithmetic
+// runs in the engine's order, so that every value is the one Calcul gives (checked),
+// each read as a reference reads a calculated number cell and stored in its cell.
+void BM_S3Resolved(benchmark::State& state)
+{
+  auto sheet = FullSheet(S3Formula);
+  sheet->Calcul();
+  struct Resolved
+  {
+    std::array<const CCellule*, 10> reads; // none on the first row, whose operands are literals
+    CCellule* cell;
+  };
+  std::vector<Resolved> cells;
+  for (int k = 0; k < kRows * kColumns; ++k) {
+    Resolved r{};
+    const int row = k / kColumns + 1;
+    for (int i = 0; row > 1 && i < 10; ++i) r.reads[static_cast<std::size_t>(i)] = sheet->Data.At(row - 1, OperandColumn(k, i)).get();
+    r.cell = sheet->Data.At(row, k % kColumns + 1).get();
+    cells.push_back(r);
+  }
+  std::vector<double> literals = {2, 1, 3, 5, 6, 7, 8, 9, 2, 4, 5};
+  benchmark::DoNotOptimize(literals.data());
+  const double* l = literals.data();
+  const double quarter = std::pow(4.0, -1.0);
+  const double third = std::pow(3.0, -1.0);
+  auto read = [](const CCellule* cell) {
+    return cell && cell->GetType() == TypeCellule::Nombre && cell->bCalcul ? cell->GetValNum(0) : 0.0;
+  };
+  auto evaluate = [&](const Resolved& r) {
+    double x[10];
+    if (!r.reads[0]) {
+      const double first[10] = {l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10]};
+      std::copy(first, first + 10, x);
+    } else {
+      for (std::size_t i = 0; i < 10; ++i) x[i] = read(r.reads[i]);
+    }
+    double sum = x[0] * l[0] + 0.0;
+    sum = x[1] * quarter + sum;
+    sum = -(l[1] + (x[2] + 0.0)) * x[3] + sum;
+    sum = x[4] + sum;
+    sum = -x[5] * third + sum;
+    sum = x[6] * x[7] + sum;
+    sum = -x[8] + sum;
+    return x[9] + sum;
+  };
+  for (const Resolved& r : cells) {
+    if (std::bit_cast<std::uint64_t>(evaluate(r)) != std::bit_cast<std::uint64_t>(r.cell->GetValNum(0))) {
+      state.SkipWithError("the resolved formulas give other values than Calcul");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    for (const Resolved& r : cells) {
+      r.cell->SetValNum(evaluate(r), 0);
       r.cell->bCalcul = true;
     }
     benchmark::DoNotOptimize(cells.back().cell->ValNum[0]);
@@ -267,6 +350,8 @@ BENCHMARK(BM_ChainAlongReadingOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainAgainstReadingOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenOperandFormulas)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_TenOperandFloor)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_S3Calcul)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_S3Resolved)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_OneCellInTenFails)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainAlong)
     ->Arg(10'000)

@@ -4,10 +4,10 @@
 // their findings through the same checks.
 
 #include "platform/MessageSink.h"
+#include "reference/FormulaEvaluator.h"
+#include "reference/TextCalculation.h"
 #include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
-#include "sheet/FormulaForms.h"
-#include "sheet/TextCalculation.h"
 
 #include <bit>
 #include <cmath>
@@ -91,19 +91,17 @@ inline bool SameValue(double a, double b)
   return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// The formula's compact form against its text, alone (a failure's partial result too) and
-// in a whole sheet calculated both ways.
+// The formula as the program evaluates it (its compact form) against the reference
+// evaluation from its text, alone (a failure's partial result too) and in a whole sheet
+// calculated both ways.
 inline std::string CheckFormulaForm(std::string_view formula)
 {
   CTableau sheet;
   FillFormulaSheet(sheet, formula);
   TextCalculation(sheet).Calcul();
-  const std::string text(formula);
-  const FormulaForms forms = FormulaForms::Read({&text, 1}, false);
-  auto readCell = [&](std::int64_t row, std::int64_t column, bool& err) { return sheet.LectureCellule(row, column, err); };
   bool textFailed = false, formFailed = false;
-  const double fromText = sheet.EvalExpNum(formula, textFailed);
-  const double fromForm = forms[0].Evaluate(readCell, formFailed);
+  const double fromText = FormulaEvaluator(sheet).EvalExpNum(formula, textFailed);
+  const double fromForm = sheet.EvalExpNum(formula, formFailed);
   if (textFailed != formFailed || !SameValue(fromText, fromForm)) return "the form of a text evaluates otherwise";
 
   CTableau engine;

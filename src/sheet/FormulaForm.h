@@ -10,9 +10,10 @@
 
 // A formula text read once, so that calculating it again reads no text: its operands in
 // order, number literals converted, references decoded to grid positions, bracket groups
-// and sine calls as nested runs of terms, with the operator rules of the text evaluator
-// (FormulaEvaluator) already applied. Evaluating it gives what evaluating the text gives,
-// bit for bit and failure for failure, the partial sum of a failed text included.
+// and sine calls as nested runs of terms, with the operator rules already applied: the
+// reading walks the text once as an evaluation from the text would, so that evaluating the
+// form gives what evaluating the text gives, bit for bit and failure for failure, the
+// partial sum of a failed text included (the tests check it against such an evaluator).
 //
 // A text that reads no cell is worked out once when it is read: it keeps its value alone.
 // Forms are read and held together, those of one cell in one block (FormulaForms).
@@ -42,13 +43,21 @@ public:
       std::uint32_t innerTerms; // a group's or a call's terms, which follow this one
     };
     Operand operand;
-    std::int8_t sign; // of the product, as the text evaluator applies it
-    bool reciprocal;  // a divisor: the operand to the power exponent
+    std::int8_t sign; // of the product, as an evaluation from the text applies it
+    // A divisor read from a cell or worked out: the operand to the power exponent. A
+    // number divisor holds its reciprocal already, taken when the text was read.
+    bool reciprocal;
     Next next;
     // -1, held in the term so that the power function runs as it does for the text: a
-    // constant exponent would let the compiler take a quotient, which gives another NaN.
+    // constant exponent would let the compiler take a quotient (see Reciprocal).
     float exponent;
   };
+
+  // A divisor's reciprocal: a quotient is a product with the divisor to the power -1,
+  // taken by the power function, which differs from 1 / divisor in the last bit for about
+  // one double in 1,200 (and may give another NaN). The exponent must come from memory: a
+  // constant one would let the compiler take the quotient instead.
+  static double Reciprocal(double divisor, float exponent) { return std::pow(divisor, static_cast<double>(exponent)); }
 
   // Made by FormulaForms, which holds the terms.
   FormulaForm() : constant_(0) {}
@@ -57,8 +66,8 @@ public:
   // The terms of a text that reads cells; groups' and calls' terms follow their own term.
   std::span<const Term> Terms() const { return count_ ? std::span<const Term>(terms_, count_) : std::span<const Term>(); }
 
-  // readCell(row, column, err) gives a number cell's value, as FormulaEvaluator's
-  // LectureCellule does.
+  // readCell(row, column, err) gives a number cell's value, as CTableau::LectureCellule
+  // does.
   // Where an evaluation stopped at a failed read of a cell outside any bracket group or
   // call, with its running sum and product, so that it can go on from that read (Resume).
   struct Suspension
@@ -79,6 +88,19 @@ public:
     return EvaluateTerms(t, readCell, err, suspension, 0, 1);
   }
 
+  // The value of a form read from one operand or one call alone (FormulaForms::ReadOne),
+  // as it stands: its one term's product joins a sum of -0.0, which changes no value, where
+  // a sum of 0 would turn a negative zero positive.
+  template <class ReadCell> double EvaluateAlone(ReadCell&& readCell, bool& err) const
+  {
+    if (count_ == 0) {
+      err = constantFails_;
+      return constant_;
+    }
+    const Term* t = terms_;
+    return EvaluateTerms(t, readCell, err, nullptr, kAloneSum, 1);
+  }
+
   // Goes on from a suspension, reading its cell again: gives what Evaluate would give now.
   template <class ReadCell>
   static double Resume(const Suspension& from, ReadCell&& readCell, bool& err, Suspension* suspension = nullptr)
@@ -89,6 +111,8 @@ public:
 
 private:
   friend class FormulaForms;
+
+  static constexpr double kAloneSum = -0.0;
 
   template <class ReadCell>
   static double EvaluateTerms(const Term*& t, ReadCell& readCell, bool& err, Suspension* suspension, double sum,
@@ -128,7 +152,7 @@ private:
         err = true;
         return 0;
       }
-      product = (term.sign * product) * (term.reciprocal ? std::pow(value, static_cast<double>(term.exponent)) : value);
+      product = (term.sign * product) * (term.reciprocal ? Reciprocal(value, term.exponent) : value);
       switch (term.next) {
       case Next::Add:
         sum = product + sum;

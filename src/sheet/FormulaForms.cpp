@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sheet/FormulaEvaluator.h"
+#include "sheet/FormulaText.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ Term FailTerm()
   return term;
 }
 
-// The characters of an operand, which FormulaEvaluator::Expression copies one by one:
-// most often one run of the text, taken as it stands; copied only when spaces lie between.
+// The characters of an operand, gathered one by one as the text is walked: most often one
+// run of the text, taken as it stands; copied only when spaces lie between.
 class Gathered
 {
 public:
@@ -58,14 +58,15 @@ private:
   bool copying_ = false;
 };
 
-// Reads an expression as FormulaEvaluator::Expression walks it, appending its terms; a
-// group's or a call's terms follow the term that stands for it.
+// Reads an expression as an evaluation from the text walks it, from left to right, an
+// operand then an operator, appending its terms; a group's or a call's terms follow the
+// term that stands for it.
 class Reader
 {
 public:
   void Expression(std::string_view s, int depth)
   {
-    if (depth > FormulaEvaluator::kMaxNesting) {
+    if (depth > FormulaText::kMaxNesting) {
       terms.push_back(FailTerm());
       return;
     }
@@ -84,7 +85,7 @@ public:
       for (;;) {
         if (OperandText::StartsWithSin(s, pos)) {
           std::int64_t p = static_cast<std::int64_t>(pos);
-          inside = FormulaEvaluator::LectureFonction(s, p);
+          inside = FormulaText::ReadCall(s, p);
           pos = static_cast<std::size_t>(p);
           kind = Kind::Call;
           break;
@@ -93,7 +94,7 @@ public:
         if (c == '(') {
           start = false;
           std::int64_t p = static_cast<std::int64_t>(pos) + 1;
-          inside = FormulaEvaluator::LectureParent(s, p);
+          inside = FormulaText::ReadGroup(s, p);
           pos = static_cast<std::size_t>(p);
           kind = Kind::Group;
           break;
@@ -134,20 +135,8 @@ public:
         operand = Plain(gathered.Text(), terms[at]);
         break;
       }
-      if (operand == Operand::Fail) {
-        // The evaluation ends here, whatever follows.
-        terms.resize(at);
-        terms.push_back(FailTerm());
-        return;
-      }
+      if (!Place(at, operand, sign, reciprocal)) return;
       Term& term = terms[at];
-      term.operand = operand;
-      if (operand == Operand::Group || operand == Operand::Sine) {
-        term.innerTerms = static_cast<std::uint32_t>(terms.size() - at - 1);
-      }
-      term.sign = static_cast<std::int8_t>(sign);
-      term.reciprocal = reciprocal;
-      term.exponent = -1.0f;
 
       // Operator phase.
       while (At(s, pos) == ' ') ++pos;
@@ -176,9 +165,47 @@ public:
     }
   }
 
+  // One operand or one function call alone, as one term (and a call's inner terms) that
+  // ends the expression.
+  void Alone(std::string_view s, FormulaForms::Reading as)
+  {
+    const std::size_t at = terms.size();
+    terms.push_back(Term{});
+    const Operand operand = as == FormulaForms::Reading::Call ? Call(s, 0) : Plain(s, terms[at]);
+    if (Place(at, operand, 1, false)) terms[at].next = Next::AddAndEnd;
+  }
+
   std::vector<Term> terms;
 
 private:
+  // Completes the term at at, whose operand has been read (a group's or a call's terms
+  // after it); its next is left to the caller. A failed operand ends the evaluation
+  // whatever follows: its term and any after it become one failure, and false is returned.
+  bool Place(std::size_t at, Operand operand, int sign, bool reciprocal)
+  {
+    if (operand == Operand::Fail) {
+      terms.resize(at);
+      terms.push_back(FailTerm());
+      return false;
+    }
+    Term& term = terms[at];
+    term.operand = operand;
+    if (operand == Operand::Group || operand == Operand::Sine) {
+      term.innerTerms = static_cast<std::uint32_t>(terms.size() - at - 1);
+    }
+    term.sign = static_cast<std::int8_t>(sign);
+    term.exponent = -1.0f;
+    if (reciprocal && operand == Operand::Number) {
+      // A literal divisor's reciprocal is the same every time: taken once, with the same
+      // call as the evaluation's, so the value is the same bits.
+      const volatile float minusOne = -1.0f;
+      term.number = FormulaForm::Reciprocal(term.number, minusOne);
+      reciprocal = false;
+    }
+    term.reciprocal = reciprocal;
+    return true;
+  }
+
   Operand Call(std::string_view call, int depth)
   {
     if (call.size() < 4 || !OperandText::StartsWithSin(call, 0) || call[3] != '(') return Operand::Fail;
@@ -227,23 +254,21 @@ static_assert(sizeof(FormulaForm) % alignof(Term) == 0);
 
 } // namespace
 
-FormulaForms FormulaForms::Read(std::span<const std::string> texts, bool dropLeadingEquals)
+template <class ReadText> FormulaForms FormulaForms::Make(std::size_t count, ReadText&& readText, bool alone)
 {
   // One reader keeps its room from one cell to the next: opening a document reads
   // thousands of texts.
   static thread_local Reader reader;
   static thread_local std::vector<FormulaForm> forms;
   reader.terms.clear();
-  forms.assign(texts.size(), FormulaForm());
+  forms.assign(count, FormulaForm());
   auto noCell = [](std::int64_t, std::int64_t, bool& err) {
     err = true;
     return 0.0;
   };
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    std::string_view text = texts[i];
-    if (dropLeadingEquals && !text.empty() && text[0] == '=') text.remove_prefix(1);
+  for (std::size_t i = 0; i < count; ++i) {
     const std::size_t first = reader.terms.size();
-    reader.Expression(text, 0);
+    readText(reader, i);
     const auto begin = reader.terms.begin() + static_cast<std::ptrdiff_t>(first);
     if (std::any_of(begin, reader.terms.end(), [](const Term& t) { return t.operand == Operand::Reference; })) {
       forms[i].count_ = static_cast<std::uint32_t>(reader.terms.size() - first);
@@ -252,12 +277,11 @@ FormulaForms FormulaForms::Read(std::span<const std::string> texts, bool dropLea
       // Worked out now; its terms are not kept.
       const Term* t = reader.terms.data() + first;
       bool failed = false;
-      forms[i].constant_ = FormulaForm::EvaluateTerms(t, noCell, failed, nullptr, 0, 1);
+      forms[i].constant_ = FormulaForm::EvaluateTerms(t, noCell, failed, nullptr, alone ? FormulaForm::kAloneSum : 0, 1);
       forms[i].constantFails_ = failed;
       reader.terms.resize(first);
     }
   }
-
   const std::size_t termsOffset = kFormsOffset + forms.size() * sizeof(FormulaForm);
   FormulaForms made;
   made.block_ = std::make_unique_for_overwrite<std::byte[]>(termsOffset + reader.terms.size() * sizeof(Term));
@@ -272,4 +296,30 @@ FormulaForms FormulaForms::Read(std::span<const std::string> texts, bool dropLea
     new (placed + i) FormulaForm(form);
   }
   return made;
+}
+
+FormulaForms FormulaForms::Read(std::span<const std::string> texts, bool dropLeadingEquals)
+{
+  return Make(
+      texts.size(),
+      [&](auto& reader, std::size_t i) {
+        std::string_view text = texts[i];
+        if (dropLeadingEquals && !text.empty() && text[0] == '=') text.remove_prefix(1);
+        reader.Expression(text, 0);
+      },
+      false);
+}
+
+FormulaForms FormulaForms::ReadOne(std::string_view text, Reading as)
+{
+  return Make(
+      1,
+      [&](auto& reader, std::size_t) {
+        if (as == Reading::Formula) {
+          reader.Expression(text, 0);
+        } else {
+          reader.Alone(text, as);
+        }
+      },
+      as != Reading::Formula);
 }

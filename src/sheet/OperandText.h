@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// What one operand text of a formula stands for, read the same way by the text evaluator
-// and by the compact form (FormulaForm): a number, a cell reference, or a failure.
+// What one operand text of a formula stands for, as the compact form (FormulaForm) reads
+// it, and so does the tests' reference evaluator: a number, a cell reference, or a failure.
 namespace OperandText {
 
 // A number text as NormaliseNombre accepts it, read with the comma or the point as the

@@ -42,20 +42,7 @@ bool SheetCalculation::CalculCell(std::int64_t row, std::int64_t column)
 {
   const std::shared_ptr<CCellule>& cell = sheet_.Data.At(row, column);
   if (!cell || cell->GetType() == TypeCellule::Texte) return false;
-  // As FormulaEvaluator::LectureCellule reads a cell without pending reads.
-  auto readCell = [this](std::int64_t r, std::int64_t c, bool& err) {
-    if (r < 1 || r > sheet_.NbRangees || c < 1 || c > sheet_.NbColonnes) {
-      err = true;
-      return 0.0;
-    }
-    const std::shared_ptr<CCellule>& read = sheet_.Data.At(r, c);
-    if (!read || TypeOf(*read) != TypeCellule::Nombre) return 0.0;
-    if (!read->bCalcul) {
-      err = true;
-      return 0.0;
-    }
-    return read->GetValNum(0);
-  };
+  auto readCell = [this](std::int64_t r, std::int64_t c, bool& err) { return sheet_.LectureCellule(r, c, err); };
   bool anyFailed = false;
   const std::int32_t count = ParameterCount(*cell);
   for (std::int32_t i = 0; i < count; ++i) {
@@ -78,8 +65,8 @@ CCellule* SheetCalculation::NumberCellAt(std::int64_t row, std::int64_t column) 
 
 SheetCalculation::Pending SheetCalculation::Settle(Waiting& waiting)
 {
-  // As FormulaEvaluator::LectureCellule reads a cell with pending reads, the first of
-  // which ends the evaluation.
+  // As CTableau::LectureCellule reads a cell, but a number cell not yet calculated is a
+  // pending read, the first of which ends the evaluation, and a waiting cell closes a cycle.
   Pending pending;
   auto readCell = [this, &pending](std::int64_t row, std::int64_t column, bool& err) {
     if (row < 1 || row > sheet_.NbRangees || column < 1 || column > sheet_.NbColonnes) {

@@ -10,7 +10,8 @@ class CTableau;
 
 // The sheet's calculation over its cells' formula forms (ParameterTexts::Form): one cell
 // from whatever the cells it reads hold now, or the whole sheet, each cell after the
-// cells it reads. It gives what the text evaluator gives (TextCalculation).
+// cells it reads. It gives what an evaluation straight from the texts gives, cell for
+// cell and bit for bit (the tests check it against one).
 class SheetCalculation
 {
 public:

@@ -1,6 +1,7 @@
-// The compact form of a formula against the text evaluator it replaces: on seeded random
-// texts and random whole sheets, both must give the same values, bit for bit, and the same
-// failures.
+// The compact form of a formula, which the program reads and evaluates, against the
+// reference evaluation straight from the text: on seeded random texts and random whole
+// sheets, both must give the same values, bit for bit, and the same failures; so must the
+// sheet's operations on texts, which read them into forms.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,11 +13,12 @@
 #include <vector>
 
 #include "SheetTestCells.h"
+#include "reference/FormulaEvaluator.h"
+#include "reference/TextCalculation.h"
 #include "sheet/DocumentReader.h"
 #include "sheet/DocumentWriter.h"
-#include "sheet/FormulaEvaluator.h"
 #include "sheet/FormulaForms.h"
-#include "sheet/TextCalculation.h"
+#include "sheet/FormulaText.h"
 
 namespace {
 
@@ -116,7 +118,8 @@ std::shared_ptr<CTableau> ReferenceSheet()
 void ExpectSameAsText(const CTableau& sheet, const std::string& text)
 {
   bool textFailed = false;
-  const double fromText = sheet.EvalExpNum(text, textFailed);
+  const double fromText = FormulaEvaluator(sheet).EvalExpNum(text, textFailed);
+  // As the calculation reads a parameter text, and as EvalExpNum reads a text.
   auto readCell = [&](std::int64_t row, std::int64_t column, bool& err) { return sheet.LectureCellule(row, column, err); };
   bool formFailed = !textFailed;
   const FormulaForms forms = FormulaForms::Read({&text, 1}, false);
@@ -124,6 +127,10 @@ void ExpectSameAsText(const CTableau& sheet, const std::string& text)
   ASSERT_EQ(formFailed, textFailed) << "\"" << text << "\"";
   // A failure's partial result too.
   ASSERT_EQ(Bits(fromForm), Bits(fromText)) << "\"" << text << "\": " << fromForm << " vs " << fromText;
+  bool failed = !textFailed;
+  const double fromSheet = sheet.EvalExpNum(text, failed);
+  ASSERT_EQ(failed, textFailed) << "EvalExpNum \"" << text << "\"";
+  ASSERT_EQ(Bits(fromSheet), Bits(fromText)) << "EvalExpNum \"" << text << "\"";
 }
 
 TEST(FormulaForm, GivesWhatTheTextGivesOnRandomFormulas)
@@ -138,7 +145,7 @@ TEST(FormulaForm, GivesWhatTheTextGivesOnChosenFormulas)
   const auto sheet = ReferenceSheet();
   const std::string nested = [] {
     std::string text;
-    for (int depth = 1; depth <= FormulaEvaluator::kMaxNesting + 2; ++depth) {
+    for (int depth = 1; depth <= FormulaText::kMaxNesting + 2; ++depth) {
       text += "(1+";
     }
     return text;
@@ -147,7 +154,12 @@ TEST(FormulaForm, GivesWhatTheTextGivesOnChosenFormulas)
                                "2(3)", "sin(30)*-2", "sin+4", "sin", "sin(", "1/0", "0/0", "-0", "-A4", "A1/B1",
                                "A1+B2", "1+C3", "A5", "E1", "D4*2+A2", "a1 + A 1", "1+(2+B2)*3", "3+)",
                                "1,5*2+1)", "(((1)))", nested, nested.substr(0, nested.size() - 9), "sin(sin(sin(90)))",
-                               "1 2", "A1 A1", "\0"s, "1\0"s};
+                               "1 2", "A1 A1", "\0"s, "1\0"s,
+                               // Divisors whose reciprocal through the power function is not
+                               // 1 / divisor: a literal's, taken once when the text is read,
+                               // must be the evaluation's.
+                               "A1/1923", "A1/0,499", "2/1923", "-A1*3/3,992/B1", "A1/8.379-A1/(1923)", "A1/0",
+                               "A1/-0", "A1/0/0", "A1/ 4 221"};
   for (const std::string& text : cases) ExpectSameAsText(*sheet, text);
 }
 
@@ -160,6 +172,75 @@ TEST(FormulaForm, ATextThatReadsNoCellKeepsItsValueAlone)
   EXPECT_FALSE(forms[1].ReadsCells()); // fails before its reference
   EXPECT_EQ(forms[2].Terms().size(), 4u); // 1, the group, 2 and A1
   EXPECT_EQ(forms[3].Terms().size(), 1u);
+}
+
+// The sheet's other operations on texts, and its read of a cell, against the reference's:
+// an operand alone, a function call alone, the bracket readings, every position of the
+// grid and around it. A4 holds a negative zero, which an operand alone gives as it stands.
+TEST(FormulaForm, TheSheetsOperationsGiveWhatTheReferenceGives)
+{
+  const auto sheet = ReferenceSheet();
+  sheet->Data.At(4, 1)->SetValNum(-0.0, 0);
+  FormulaEvaluator reference(*sheet);
+
+  std::vector<std::string> texts = {"", "-", "+", ",", "-0", "-1,5", "+2", "7,", "1 2", "1.2.3", "=3", "1-2", "A",
+                                    "A1", "a1", "A 1", "A4", "-A4", "B1", "B2", "C3", "D4", "A2", "E1", "A0", "A01",
+                                    "AB", "A1B", "99999999999999999999", "1" + std::string(400, '0'), "\0"s,
+                                    "sin(30", "SIN(A1*12", "sin(A4", "sin(-0", "sin(B2", "sin(C3", "sin", "sin(",
+                                    "sinus(3", "sin(30)+1", "sin(1)2", "cos(1", "sin(sin(90", "(1+2)*3", "((1)+(2))",
+                                    "sin(2*(3+1))+1", "sin)x(1)", ")("};
+  RandomFormula random(20261213);
+  for (int i = 0; i < 3000; ++i) {
+    texts.push_back(random.Text());
+    texts.push_back("sin(" + texts.back());
+  }
+  using Operation = double (*)(const CTableau&, FormulaEvaluator&, const std::string&, bool&, bool);
+  const struct
+  {
+    const char* name;
+    Operation evaluate;
+  } operations[] = {
+      {"EvalExpNum",
+       [](const CTableau& s, FormulaEvaluator& r, const std::string& t, bool& err, bool ref) {
+         return ref ? r.EvalExpNum(t, err) : s.EvalExpNum(t, err);
+       }},
+      {"EvalBlocElem",
+       [](const CTableau& s, FormulaEvaluator& r, const std::string& t, bool& err, bool ref) {
+         return ref ? r.EvalBlocElem(t, err) : s.EvalBlocElem(t, err);
+       }},
+      {"EvalFonction",
+       [](const CTableau& s, FormulaEvaluator& r, const std::string& t, bool& err, bool ref) {
+         return ref ? r.EvalFonction(t, err) : s.EvalFonction(t, err);
+       }},
+  };
+  for (const std::string& text : texts) {
+    for (const auto& operation : operations) {
+      bool referenceFailed = false;
+      bool failed = true;
+      const double expected = operation.evaluate(*sheet, reference, text, referenceFailed, true);
+      const double value = operation.evaluate(*sheet, reference, text, failed, false);
+      ASSERT_EQ(failed, referenceFailed) << operation.name << " \"" << text << "\"";
+      ASSERT_EQ(Bits(value), Bits(expected)) << operation.name << " \"" << text << "\": " << value << " vs " << expected;
+    }
+    for (std::int64_t start = -1; start <= 2; ++start) {
+      std::int64_t pos = start, referencePos = start;
+      ASSERT_EQ(sheet->LectureParent(text, pos), FormulaEvaluator::LectureParent(text, referencePos)) << text;
+      ASSERT_EQ(pos, referencePos) << text;
+      pos = referencePos = start;
+      ASSERT_EQ(sheet->LectureFonction(text, pos), FormulaEvaluator::LectureFonction(text, referencePos)) << text;
+      ASSERT_EQ(pos, referencePos) << text;
+    }
+  }
+  for (std::int64_t row = -1; row <= sheet->NbRangees + 1; ++row) {
+    for (std::int64_t column = -1; column <= sheet->NbColonnes + 1; ++column) {
+      bool referenceFailed = false;
+      bool failed = !referenceFailed;
+      const double expected = reference.LectureCellule(row, column, referenceFailed);
+      const double value = sheet->LectureCellule(row, column, failed);
+      EXPECT_EQ(failed, referenceFailed) << row << ", " << column;
+      EXPECT_EQ(Bits(value), Bits(expected)) << row << ", " << column;
+    }
+  }
 }
 
 // Random sheets of number cells, labels, shapes and empty slots whose formulas read one

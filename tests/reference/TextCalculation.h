@@ -5,9 +5,9 @@
 class CTableau;
 
 // The sheet's calculation straight from the parameter texts through FormulaEvaluator,
-// reading every text again each time. SheetCalculation, which the sheet uses, must give
-// exactly what this gives: the tests and the formula fuzz target compare the two. The
-// program itself does not use it.
+// reading every text again each time: the reference for SheetCalculation, which the sheet
+// uses and must give exactly what this gives (the tests and the formula fuzz target
+// compare the two).
 class TextCalculation
 {
 public:

@@ -1,4 +1,4 @@
-#include "sheet/FormulaEvaluator.h"
+#include "reference/FormulaEvaluator.h"
 
 #include <algorithm>
 #include <cmath>

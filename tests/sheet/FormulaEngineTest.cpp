@@ -6,7 +6,7 @@
 #include <string>
 
 #include "SheetTestCells.h"
-#include "sheet/FormulaEvaluator.h"
+#include "sheet/FormulaText.h"
 #include "sheet/NumberDisplay.h"
 
 namespace {
@@ -199,7 +199,7 @@ TEST_F(Evaluator, UnsafeTextsFailSafely)
     Check(c.text, c.expected, std::isinf(c.expected) ? 0 : std::abs(c.expected) * 1e-15);
   }
   // Nested brackets: a sensible depth is read, thousands fail instead of exhausting the stack.
-  const int fine = FormulaEvaluator::kMaxNesting;
+  const int fine = FormulaText::kMaxNesting;
   Check(std::string(fine, '(') + "4" + std::string(fine, ')'), 4);
   Check(deep + "1" + std::string(5000, ')'), kFails);
   Check(deep, kFails);

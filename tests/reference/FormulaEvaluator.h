@@ -5,12 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "sheet/FormulaText.h"
+
 class CCellule;
 class CTableau;
 
-// The sheet's formula language: a left-to-right evaluator with the four operations,
+// The sheet's formula language evaluated straight from the text, character by character,
+// as the formulas are defined: a left-to-right evaluator with the four operations,
 // brackets, signed numbers with a comma or point decimal separator, references to number
 // cells by column letters and row digits ("AA10"), and the sine in degrees ("sin(30)").
+// The program reads each text once into a form (FormulaForms) and evaluates the form;
+// this evaluator is the reference that tests, benchmarks and the formula fuzz target
+// compare the forms with.
 // Texts are read by index, never past their end; brackets nest at most kMaxNesting deep.
 // Every result comes with a failure flag err; the value given with a failure means nothing.
 // The program reads texts into forms with LectureParent and LectureFonction and calculates
@@ -18,7 +24,7 @@ class CTableau;
 class FormulaEvaluator
 {
 public:
-  static constexpr int kMaxNesting = 100;
+  static constexpr int kMaxNesting = FormulaText::kMaxNesting; // as the program reads
 
   // The number cells a text reads that are not yet calculated, as an evaluation finds them.
   struct PendingReads

@@ -1,9 +1,9 @@
-#include "sheet/TextCalculation.h"
+#include "reference/TextCalculation.h"
 
 #include <vector>
 
+#include "reference/FormulaEvaluator.h"
 #include "sheet/CTableau.h"
-#include "sheet/FormulaEvaluator.h"
 
 bool TextCalculation::CalculCell(std::int64_t row, std::int64_t column)
 {
