@@ -20,6 +20,8 @@ if [[ ${1:-} == --tests ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool xclip openbox locales
+    # The install test validates the desktop entry.
+    desktop-file-utils
     # The end-to-end tests ask the X server itself about windows (xcb).
     libxcb1-dev
   )
