@@ -103,27 +103,32 @@ public:
   const QStringList& Saved() const { return saved_; }
   XDriver& X() { return x_; }
 
-  // Ends the program as a user would: Quit, and "don't save" to every question.
+  // Ends the program as a user would who wants out: Quit, and "Ne pas enregistrer" to every
+  // question, however many windows ask. Fails only when nothing asks and the program stays
+  // for a minute.
   bool Quit()
   {
-    QElapsedTimer waited;
-    waited.start();
-    while (program_->Running() && waited.elapsed() < 60000) {
-      if (std::optional<QRect> question = x_.FindWindow("^Sans titre$")) {
-        x_.Click(question->topLeft() + QPoint(80, 90)); // "Ne pas enregistrer"
+    quitting_ = true;
+    QElapsedTimer idle;
+    idle.start();
+    while (program_->Running() && idle.elapsed() < 60000) {
+      if (AnswerDialogs()) {
+        idle.restart();
       } else {
-        // Nothing asks: quit, again when a random answer cancelled the last quit.
+        // Nothing asks: quit, again when the last Ctrl+Q went to a dialog that held the keys.
         x_.Key("ctrl+q");
+        x_.WaitForWindow("^Sans titre$", 2000);
       }
-      AnswerDialogs();
-      program_->WaitForExit(300);
+      program_->WaitForExit(100);
     }
     return program_->WaitForExit(1000);
   }
 
-  // Answers whatever dialog shows, so random input never reaches a file dialog.
-  void AnswerDialogs()
+  // Answers whatever dialog shows, so random input never reaches a file dialog; true when
+  // it answered one.
+  bool AnswerDialogs()
   {
+    bool answeredAny = false;
     for (int round = 0; round < 10; ++round) {
       bool answered = false;
       for (const QString& id : x_.WindowIds("^(A propos|Sauvegarder.*|Ouvrir.*|Options Document|Sans titre|Cubenor)$")) {
@@ -144,17 +149,22 @@ public:
         } else if (title == "Options Document") {
           x_.Key("Return");
         } else if (title == "Sans titre") {
-          x_.Key(Pick(2) == 0 ? "Escape" : "Return");
+          if (quitting_) {
+            x_.Click(frame.topLeft() + QPoint(80, 90)); // "Ne pas enregistrer"
+          } else {
+            x_.Key(Pick(2) == 0 ? "Escape" : "Return");
+          }
         } else if (id != frameId_ && frame.width() < 600) {
           x_.Key("Return"); // a message box
         } else {
           continue;
         }
-        answered = true;
+        answered = answeredAny = true;
         QThread::msleep(300);
       }
-      if (!answered) return;
+      if (!answered) break;
     }
+    return answeredAny;
   }
 
 private:
@@ -226,6 +236,7 @@ private:
   QString frameId_;
   QRect frame_;
   QStringList saved_;
+  bool quitting_ = false;
 };
 
 } // namespace
