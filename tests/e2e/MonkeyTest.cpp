@@ -104,16 +104,18 @@ public:
   XDriver& X() { return x_; }
 
   // Ends the program as a user would who wants out: Quit, and "Ne pas enregistrer" to every
-  // question, however many windows ask. Fails only when nothing asks and the program stays
-  // for a minute.
+  // question, however many windows ask. Fails when a minute goes by with no question
+  // answered and the program still there.
   bool Quit()
   {
     quitting_ = true;
     QElapsedTimer idle;
     idle.start();
     while (program_->Running() && idle.elapsed() < 60000) {
+      const int questionsBefore = questions_;
       if (AnswerDialogs()) {
-        idle.restart();
+        // Each answer closes a window; other dialogs answered are no progress towards the end.
+        if (questions_ > questionsBefore) idle.restart();
       } else {
         // Nothing asks: quit, again when the last Ctrl+Q went to a dialog that held the keys.
         x_.Key("ctrl+q");
@@ -149,6 +151,7 @@ public:
         } else if (title == "Options Document") {
           x_.Key("Return");
         } else if (title == "Sans titre") {
+          ++questions_;
           if (quitting_) {
             x_.Click(frame.topLeft() + QPoint(80, 90)); // "Ne pas enregistrer"
           } else {
@@ -168,9 +171,12 @@ public:
   }
 
 private:
-  // A file dialog's name field has the focus: replace its text by the path and accept.
+  // Replaces the text of a file dialog's name field by the path and accepts. The field is
+  // reached by its label's key, Alt+N ("&Nom de fichier"): random keys that came before the
+  // dialog showed may have moved the focus to its list, where typing would wander off.
   void TypeIntoDialog(const QString& path)
   {
+    x_.Key("alt+n");
     x_.Key("ctrl+a");
     x_.Type(path);
     x_.Key("Return");
@@ -237,6 +243,7 @@ private:
   QRect frame_;
   QStringList saved_;
   bool quitting_ = false;
+  int questions_ = 0;
 };
 
 } // namespace
