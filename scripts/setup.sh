@@ -22,6 +22,8 @@ if [[ ${1:-} == --tests ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool xclip openbox locales
+    # The install test validates the desktop entry; the layout test, the code's format.
+    desktop-file-utils clang-format
   )
 fi
 packages+=("$@")

@@ -1,5 +1,6 @@
 # Installs the build tree into a fresh prefix and checks what a desktop needs from it: the
-# program, its entry, the document type and the icons of both at every size.
+# program, its entry (valid as desktops read it), the document type and the icons of both
+# at every size.
 # cmake -DBUILD_DIR=... -DPREFIX=... -P CheckDesktopInstall.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -26,6 +27,18 @@ foreach(line "Exec=cubenor %f" "Icon=cubenor" "MimeType=application/x-cubenor;" 
     message(FATAL_ERROR "the desktop entry lacks the line: ${line}")
   endif()
 endforeach()
+
+# The entry as desktops read it: the validator says nothing of a sound entry, and anything
+# it says (an error, or a hint such as a program listed twice in menus) fails the check.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(NOT DESKTOP_FILE_VALIDATE)
+  message(FATAL_ERROR "desktop-file-validate is missing (package desktop-file-utils; bash scripts/setup.sh --tests)")
+endif()
+execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${PREFIX}/share/applications/cubenor.desktop
+  RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(NOT status EQUAL 0 OR NOT said STREQUAL "")
+  message(FATAL_ERROR "the desktop entry does not validate (${status}):\n${said}")
+endif()
 
 # The document type as the desktop's own database reads it, where the tool is installed.
 find_program(UPDATE_MIME update-mime-database)

@@ -103,27 +103,34 @@ public:
   const QStringList& Saved() const { return saved_; }
   XDriver& X() { return x_; }
 
-  // Ends the program as a user would: Quit, and "don't save" to every question.
+  // Ends the program as a user would who wants out: Quit, and "Ne pas enregistrer" to every
+  // question, however many windows ask. Fails when a minute goes by with no question
+  // answered and the program still there.
   bool Quit()
   {
-    QElapsedTimer waited;
-    waited.start();
-    while (program_->Running() && waited.elapsed() < 60000) {
-      if (std::optional<QRect> question = x_.FindWindow("^Sans titre$")) {
-        x_.Click(question->topLeft() + QPoint(80, 90)); // "Ne pas enregistrer"
+    quitting_ = true;
+    QElapsedTimer idle;
+    idle.start();
+    while (program_->Running() && idle.elapsed() < 60000) {
+      const int questionsBefore = questions_;
+      if (AnswerDialogs()) {
+        // Each answer closes a window; other dialogs answered are no progress towards the end.
+        if (questions_ > questionsBefore) idle.restart();
       } else {
-        // Nothing asks: quit, again when a random answer cancelled the last quit.
+        // Nothing asks: quit, again when the last Ctrl+Q went to a dialog that held the keys.
         x_.Key("ctrl+q");
+        x_.WaitForWindow("^Sans titre$", 2000);
       }
-      AnswerDialogs();
-      program_->WaitForExit(300);
+      program_->WaitForExit(100);
     }
     return program_->WaitForExit(1000);
   }
 
-  // Answers whatever dialog shows, so random input never reaches a file dialog.
-  void AnswerDialogs()
+  // Answers whatever dialog shows, so random input never reaches a file dialog; true when
+  // it answered one.
+  bool AnswerDialogs()
   {
+    bool answeredAny = false;
     for (int round = 0; round < 10; ++round) {
       bool answered = false;
       for (const QString& id : x_.WindowIds("^(A propos|Sauvegarder.*|Ouvrir.*|Options Document|Sans titre|Cubenor)$")) {
@@ -144,23 +151,32 @@ public:
         } else if (title == "Options Document") {
           x_.Key("Return");
         } else if (title == "Sans titre") {
-          x_.Key(Pick(2) == 0 ? "Escape" : "Return");
+          ++questions_;
+          if (quitting_) {
+            x_.Click(frame.topLeft() + QPoint(80, 90)); // "Ne pas enregistrer"
+          } else {
+            x_.Key(Pick(2) == 0 ? "Escape" : "Return");
+          }
         } else if (id != frameId_ && frame.width() < 600) {
           x_.Key("Return"); // a message box
         } else {
           continue;
         }
-        answered = true;
+        answered = answeredAny = true;
         QThread::msleep(300);
       }
-      if (!answered) return;
+      if (!answered) break;
     }
+    return answeredAny;
   }
 
 private:
-  // A file dialog's name field has the focus: replace its text by the path and accept.
+  // Replaces the text of a file dialog's name field by the path and accepts. The field is
+  // reached by its label's key, Alt+N ("&Nom de fichier"): random keys that came before the
+  // dialog showed may have moved the focus to its list, where typing would wander off.
   void TypeIntoDialog(const QString& path)
   {
+    x_.Key("alt+n");
     x_.Key("ctrl+a");
     x_.Type(path);
     x_.Key("Return");
@@ -226,6 +242,8 @@ private:
   QString frameId_;
   QRect frame_;
   QStringList saved_;
+  bool quitting_ = false;
+  int questions_ = 0;
 };
 
 } // namespace

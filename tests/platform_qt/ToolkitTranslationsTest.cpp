@@ -2,16 +2,38 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileIconProvider>
 #include <QMessageBox>
 
 #include "platform/qt/ToolkitTranslations.h"
 
+class ToolkitTranslations : public testing::Test {
+protected:
+  static void SetUpTestSuite()
+  {
+    installed = InstallFrenchToolkitTexts(*qApp);
+  }
+  void SetUp() override
+  {
+    ASSERT_TRUE(installed) << "the toolkit's French translations (qt6-translations-l10n)";
+  }
+  static inline bool installed = false;
+};
+
 // The standard buttons of a message box speak French once the toolkit's texts are loaded.
-TEST(ToolkitTranslations, MessageBoxButtonsInFrench)
+TEST_F(ToolkitTranslations, MessageBoxButtonsInFrench)
 {
-  ASSERT_TRUE(InstallFrenchToolkitTexts(*qApp)) << "the toolkit's French translations (qt6-translations-l10n)";
   QMessageBox box(QMessageBox::Question, "Cubenor", "?", QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
   // Whether a mnemonic shows depends on the platform's theme.
   EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Annuler");
   EXPECT_EQ(box.button(QMessageBox::Save)->text().remove('&'), "Enregistrer");
+}
+
+// The Type column of a file dialog names folders and drives in French too.
+TEST_F(ToolkitTranslations, FileDialogTypesInFrench)
+{
+  const QFileIconProvider types;
+  EXPECT_EQ(types.type(QFileInfo(QDir::tempPath())).toStdString(), "Dossier");
+  EXPECT_EQ(types.type(QFileInfo(QDir::rootPath())).toStdString(), "Disque");
 }
