@@ -85,13 +85,18 @@ std::int64_t CCellule::GetType() const
 
 void CCellule::GetCaract() {}
 
+ParameterLabels CCellule::Commentaire() const
+{
+  static const std::vector<std::string> labels(2);
+  return labels;
+}
+
 void CCellule::ScanMinMax(ValeursMinMax&) {}
 
 void CCellule::ResizeParameters(std::size_t count)
 {
   Text.resize(count);
   ValNum.resize(count, 0.0);
-  Commentaire.resize(count);
 }
 
 void CCellule::DrawSurf(DrawContext& g, const Crout3D& r, const PointArray& A, const PointArray& B,
