@@ -11,6 +11,8 @@ class CCellule;
 // The parameter layout every shape's constructor sets up.
 namespace ShapeDefaults {
 
+inline constexpr std::size_t kMaxParameters = 10;
+
 struct Parameter
 {
   std::string_view text;                  // default parameter text

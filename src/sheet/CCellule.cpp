@@ -58,7 +58,7 @@ void CCellule::SetTEXT(const std::string& text, std::int64_t i)
 
 std::string CCellule::GetText(std::int64_t i) const
 {
-  return InRange(i, Text.size()) ? Text[static_cast<std::size_t>(i)] : std::string();
+  return InRange(i, Text.size()) ? std::string(Text[static_cast<std::size_t>(i)]) : std::string();
 }
 
 double CCellule::GetValNum(std::int64_t i) const

@@ -8,6 +8,7 @@
 
 #include "sheet/ParameterLabels.h"
 #include "sheet/ParameterTexts.h"
+#include "sheet/ParameterValues.h"
 
 class Crout3D;
 class DocumentReader;
@@ -49,7 +50,7 @@ public:
   // Parameter arrays; they may hold more entries than NbVal, only [0, NbVal) are parameters.
   // The texts keep their formulas read (ParameterTexts).
   ParameterTexts Text = ParameterTexts(2);
-  std::vector<double> ValNum = std::vector<double>(2, 0.0);
+  ParameterValues ValNum = ParameterValues(2);
   std::int32_t NbVal = 0;
   // Face colour; blue is declared before green. Nothing changes it once a cell is made, so
   // every cell has the same and none stores it.

@@ -229,6 +229,12 @@ static_assert(sizeof(FormulaForm) % alignof(Term) == 0);
 
 FormulaForms FormulaForms::Read(std::span<const std::string> texts, bool dropLeadingEquals)
 {
+  const std::vector<std::string_view> views(texts.begin(), texts.end());
+  return Read(views, dropLeadingEquals);
+}
+
+FormulaForms FormulaForms::Read(std::span<const std::string_view> texts, bool dropLeadingEquals)
+{
   // One reader keeps its room from one cell to the next: opening a document reads
   // thousands of texts.
   static thread_local Reader reader;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "sheet/FormulaForm.h"
 
@@ -18,6 +19,7 @@ public:
   FormulaForms& operator=(FormulaForms&&) noexcept = default;
 
   // Reads every text, each without its leading "=" when dropLeadingEquals.
+  static FormulaForms Read(std::span<const std::string_view> texts, bool dropLeadingEquals);
   static FormulaForms Read(std::span<const std::string> texts, bool dropLeadingEquals);
 
   bool IsRead() const { return block_ != nullptr; }
