@@ -40,7 +40,7 @@ void CCellule::Draw(DrawContext&, std::int64_t, std::int64_t, std::int64_t, std:
 
 std::string CCellule::GetNom() const
 {
-  return Nom;
+  return std::string(Nom.view());
 }
 
 void CCellule::SetNom(const std::string& nom)

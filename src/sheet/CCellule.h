@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sheet/CompactString.h"
 #include "sheet/ParameterLabels.h"
 #include "sheet/ParameterTexts.h"
 #include "sheet/ParameterValues.h"
@@ -46,7 +47,7 @@ public:
   std::int32_t Type = 0;
   bool bCalcul = false; // values up to date
   bool bError = false;  // last calculation failed
-  std::string Nom;
+  CompactString Nom; // most cells have none
   // Parameter arrays; they may hold more entries than NbVal, only [0, NbVal) are parameters.
   // The texts keep their formulas read (ParameterTexts).
   ParameterTexts Text = ParameterTexts(2);
