@@ -14,7 +14,9 @@ class ParameterLabels
 public:
   using const_iterator = std::span<const std::string>::iterator;
 
+  // The table outlives every view of it: a class's static one.
   ParameterLabels(const std::vector<std::string>& table) : labels_(table) {}
+  ParameterLabels(std::vector<std::string>&&) = delete;
 
   std::size_t size() const { return labels_.size(); }
   bool empty() const { return labels_.empty(); }
