@@ -9,7 +9,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +22,48 @@
 #include "sheet/CCelNum.h"
 #include "sheet/CTableau.h"
 #include "sheet/SheetCalculation.h"
+
+namespace {
+// The heap that allocations hold, as malloc counts it (its blocks with their headers), and
+// its highest mark, while watching: what a calculation takes only for its duration shows
+// in the mark, not in mallinfo2 afterwards.
+struct HeapWatch
+{
+  bool on = false;
+  std::int64_t held = 0;
+  std::int64_t peak = 0;
+};
+HeapWatch watch;
+
+std::int64_t BlockBytes(void* p)
+{
+  return static_cast<std::int64_t>(malloc_usable_size(p) + sizeof(std::size_t));
+}
+} // namespace
+
+// GCC 12 takes the malloc/free pair below for a mismatch once new is inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size)
+{
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (!p) throw std::bad_alloc();
+  if (watch.on) {
+    watch.held += BlockBytes(p);
+    watch.peak = std::max(watch.peak, watch.held);
+  }
+  return p;
+}
+void operator delete(void* p) noexcept
+{
+  if (p && watch.on) watch.held -= BlockBytes(p);
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+  operator delete(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -321,20 +366,50 @@ std::size_t AllocatedBytes()
   return mallinfo2().uordblks;
 }
 
+// Per cell: the heap a sheet of cells takes once built, and the highest it reaches up to the
+// end of its first Calcul (what the calculation keeps, and what it takes while it runs).
+void CountMemory(benchmark::State& state, std::int64_t cells, const std::function<std::shared_ptr<CTableau>()>& build)
+{
+  for (auto _ : state) {
+    const std::size_t before = AllocatedBytes();
+    watch = {true, 0, 0};
+    auto sheet = build();
+    const std::size_t built = AllocatedBytes();
+    sheet->Calcul();
+    const std::size_t calculated = AllocatedBytes();
+    const std::int64_t peak = watch.peak;
+    watch.on = false;
+    state.counters["sheet_MB"] = static_cast<double>(built - before) / 1e6;
+    state.counters["kept_by_calcul_MB"] = static_cast<double>(calculated - built) / 1e6;
+    state.counters["kept_ratio"] = static_cast<double>(calculated - built) / static_cast<double>(built - before);
+    state.counters["built_B_per_cell"] = static_cast<double>(built - before) / static_cast<double>(cells);
+    state.counters["after_calcul_B_per_cell"] = static_cast<double>(calculated - before) / static_cast<double>(cells);
+    state.counters["peak_B_per_cell"] = static_cast<double>(peak) / static_cast<double>(cells);
+  }
+}
+
 // A sheet of 1,000,000 number cells (1,000 x 1,000): the heap it takes, and what its
 // calculation adds and keeps.
 void BM_MemoryOfMillionNumbers(benchmark::State& state)
 {
-  for (auto _ : state) {
-    const std::size_t before = AllocatedBytes();
-    auto sheet = FullSheet([](std::int64_t k) { return std::to_string(k % 977) + ",25"; }, 1000, 1000);
-    const std::size_t built = AllocatedBytes();
-    sheet->Calcul();
-    const std::size_t calculated = AllocatedBytes();
-    state.counters["sheet_MB"] = static_cast<double>(built - before) / 1e6;
-    state.counters["kept_by_calcul_MB"] = static_cast<double>(calculated - built) / 1e6;
-    state.counters["kept_ratio"] = static_cast<double>(calculated - built) / static_cast<double>(built - before);
-  }
+  CountMemory(state, 1'000'000, [] {
+    return FullSheet([](std::int64_t k) { return std::to_string(k % 977) + ",25"; }, 1000, 1000);
+  });
+}
+
+// A sheet of 100,000 boxes as the Cells menu makes them (1,000 x 100), with their default
+// texts.
+void BM_MemoryOfHundredThousandBoxes(benchmark::State& state)
+{
+  CountMemory(state, 100'000, [] {
+    auto sheet = std::make_shared<CTableau>();
+    sheet->InitTableau(1000, 100, 20, 80);
+    for (std::int64_t row = 1; row <= 1000; ++row) {
+      for (std::int64_t column = 1; column <= 100; ++column)
+        sheet->Data.Store(row, column, std::make_shared<CCelCube>());
+    }
+    return sheet;
+  });
 }
 
 // On a shared machine the fastest of several runs is the figure least disturbed by others
@@ -370,3 +445,4 @@ BENCHMARK(BM_FirstCalculChainAgainst)->Arg(1'000'000)->Unit(benchmark::kMillisec
 BENCHMARK(BM_OpenAndCalculTenOperandFormulas)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_OpenAndCalculBoxes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_MemoryOfMillionNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MemoryOfHundredThousandBoxes)->Unit(benchmark::kMillisecond)->Iterations(1);

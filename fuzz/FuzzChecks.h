@@ -142,7 +142,7 @@ inline std::string CheckFormula(std::string_view formula)
       if (!cell || cell->Type == TypeCellule::Texte) continue;
       const bool calculated = cell->bCalcul, failed = cell->bError;
       if (calculated == failed) return "Calcul left a cell neither calculated nor failed";
-      const std::vector<double> values = cell->ValNum;
+      const std::vector<double> values(cell->ValNum.begin(), cell->ValNum.end());
       const bool failsAgain = sheet.CalculCell(row, column);
       if (failsAgain != failed || cell->bCalcul != calculated)
         return "a cell calculates differently after Calcul";

@@ -81,6 +81,12 @@ CCelCube::CCelCube()
   ShapeDefaults::Apply(*this, TypeCellule::Cube, kParameters, true);
 }
 
+ParameterLabels CCelCube::Commentaire() const
+{
+  static const std::vector<std::string> labels = ShapeDefaults::Labels(kParameters);
+  return labels;
+}
+
 void CCelCube::Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t, std::int64_t)
 {
   ShapeIcon::DrawLinesAndError(g, x1, y1, kIcon, bError);

@@ -9,6 +9,9 @@ class CCelCube : public CCellule
 public:
   CCelCube();
 
+  // The labels of the class's parameters, one table for all its cells.
+  ParameterLabels Commentaire() const override;
+
   void Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
   // A cube about the centre whose half-size is half the largest signed dimension,
   // whatever the box's turn.

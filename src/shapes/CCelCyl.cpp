@@ -105,6 +105,12 @@ CCelCyl::CCelCyl()
   ShapeDefaults::Apply(*this, TypeCellule::Cylindre, kParameters, true);
 }
 
+ParameterLabels CCelCyl::Commentaire() const
+{
+  static const std::vector<std::string> labels = ShapeDefaults::Labels(kParameters);
+  return labels;
+}
+
 void CCelCyl::Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t, std::int64_t)
 {
   g.DrawOval(static_cast<double>(x1) + 3, static_cast<double>(y1) + 2, 13, 6);

@@ -14,6 +14,9 @@ public:
 
   CCelCyl();
 
+  // The labels of the class's parameters, one table for all its cells.
+  ParameterLabels Commentaire() const override;
+
   void Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
   // A cube about the centre whose half-size is the radius or half the length.
   void ScanMinMax(ValeursMinMax& bounds) override;

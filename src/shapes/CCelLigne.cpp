@@ -22,6 +22,12 @@ CCelLigne::CCelLigne()
   ShapeDefaults::Apply(*this, TypeCellule::Ligne, kParameters, false);
 }
 
+ParameterLabels CCelLigne::Commentaire() const
+{
+  static const std::vector<std::string> labels = ShapeDefaults::Labels(kParameters);
+  return labels;
+}
+
 void CCelLigne::Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t, std::int64_t)
 {
   ShapeIcon::DrawLinesAndError(g, x1, y1, kIcon, bError);

@@ -9,6 +9,9 @@ class CCelLigne : public CCellule
 public:
   CCelLigne();
 
+  // The labels of the class's parameters, one table for all its cells.
+  ParameterLabels Commentaire() const override;
+
   void Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
   void ScanMinMax(ValeursMinMax& bounds) override;
   void Draw3D(std::int64_t AffContour, std::int64_t AffSurface) override;

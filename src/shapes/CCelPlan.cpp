@@ -21,6 +21,12 @@ CCelPlan::CCelPlan(std::int32_t typeCode)
   ShapeDefaults::Apply(*this, typeCode, kParameters, true);
 }
 
+ParameterLabels CCelPlan::Commentaire() const
+{
+  static const std::vector<std::string> labels = ShapeDefaults::Labels(kParameters);
+  return labels;
+}
+
 void CCelPlan::ScanMinMax(ValeursMinMax& bounds)
 {
   const double l = Length();

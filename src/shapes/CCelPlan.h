@@ -11,6 +11,9 @@
 class CCelPlan : public CCellule
 {
 public:
+  // The labels of the three classes' parameters, one table for all their cells.
+  ParameterLabels Commentaire() const override;
+
   // A cube about the centre whose half-size is half the larger signed dimension.
   void ScanMinMax(ValeursMinMax& bounds) override;
 

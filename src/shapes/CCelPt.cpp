@@ -25,6 +25,12 @@ CCelPt::CCelPt()
   ShapeDefaults::Apply(*this, TypeCellule::Point, kParameters, false);
 }
 
+ParameterLabels CCelPt::Commentaire() const
+{
+  static const std::vector<std::string> labels = ShapeDefaults::Labels(kParameters);
+  return labels;
+}
+
 void CCelPt::Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t, std::int64_t)
 {
   ShapeIcon::DrawSegments(g, x1, y1, kCross);

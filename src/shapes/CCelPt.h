@@ -9,6 +9,9 @@ class CCelPt : public CCellule
 public:
   CCelPt();
 
+  // The labels of the class's parameters, one table for all its cells.
+  ParameterLabels Commentaire() const override;
+
   void Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
   void ScanMinMax(ValeursMinMax& bounds) override;
   // A smoothed black point; the size parameter goes to OpenGL as the point size.

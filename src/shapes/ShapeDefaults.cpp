@@ -2,6 +2,8 @@
 
 #include "sheet/CCellule.h"
 
+#include <cassert>
+
 namespace ShapeDefaults {
 
 void Apply(CCellule& cell, std::int32_t typeCode, std::span<const Parameter> parameters, bool setsOutline)
@@ -10,15 +12,25 @@ void Apply(CCellule& cell, std::int32_t typeCode, std::span<const Parameter> par
   cell.bError = false;
   cell.SetType(typeCode);
   const std::size_t count = parameters.size();
+  assert(count <= kMaxParameters);
   cell.NbVal = static_cast<std::int32_t>(count);
-  cell.Text.resize(count + 1);
+  // The texts in one write; no shape has more than ten parameters.
+  std::string_view texts[kMaxParameters + 1];
+  for (std::size_t i = 0; i < count; ++i)
+    texts[i] = parameters[i].text;
+  cell.Text = ParameterTexts(std::span<const std::string_view>(texts, count + 1));
   cell.ValNum.resize(count + 1, 0.0);
-  cell.Commentaire.resize(count + 1);
-  for (std::size_t i = 0; i < count; ++i)
-    cell.Text[i] = parameters[i].text;
   if (setsOutline) cell.bAffTrait = true;
-  for (std::size_t i = 0; i < count; ++i)
-    cell.Commentaire[i] = parameters[i].label({});
+}
+
+std::vector<std::string> Labels(std::span<const Parameter> parameters)
+{
+  std::vector<std::string> labels;
+  labels.reserve(parameters.size() + 1);
+  for (const Parameter& parameter : parameters)
+    labels.push_back(parameter.label({}));
+  labels.emplace_back();
+  return labels;
 }
 
 } // namespace ShapeDefaults

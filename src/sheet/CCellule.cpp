@@ -40,7 +40,7 @@ void CCellule::Draw(DrawContext&, std::int64_t, std::int64_t, std::int64_t, std:
 
 std::string CCellule::GetNom() const
 {
-  return Nom;
+  return std::string(Nom.view());
 }
 
 void CCellule::SetNom(const std::string& nom)
@@ -58,7 +58,7 @@ void CCellule::SetTEXT(const std::string& text, std::int64_t i)
 
 std::string CCellule::GetText(std::int64_t i) const
 {
-  return InRange(i, Text.size()) ? Text[static_cast<std::size_t>(i)] : std::string();
+  return InRange(i, Text.size()) ? std::string(Text[static_cast<std::size_t>(i)]) : std::string();
 }
 
 double CCellule::GetValNum(std::int64_t i) const
@@ -85,13 +85,18 @@ std::int64_t CCellule::GetType() const
 
 void CCellule::GetCaract() {}
 
+ParameterLabels CCellule::Commentaire() const
+{
+  static const std::vector<std::string> labels(2);
+  return labels;
+}
+
 void CCellule::ScanMinMax(ValeursMinMax&) {}
 
 void CCellule::ResizeParameters(std::size_t count)
 {
   Text.resize(count);
   ValNum.resize(count, 0.0);
-  Commentaire.resize(count);
 }
 
 void CCellule::DrawSurf(DrawContext& g, const Crout3D& r, const PointArray& A, const PointArray& B,

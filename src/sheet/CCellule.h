@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "sheet/CompactString.h"
+#include "sheet/ParameterLabels.h"
 #include "sheet/ParameterTexts.h"
+#include "sheet/ParameterValues.h"
 
 class Crout3D;
 class DocumentReader;
@@ -33,8 +36,9 @@ inline constexpr std::int32_t PremiereForme = 10;
 
 // What every cell of a sheet shares: type code, calculation flags, label, and its
 // parameters (text, computed value and label at one index each). Concrete cells set
-// their layout in their constructor. Cells are shared: a grid slot and the
-// characteristics palette may hold the same one.
+// their layout in their constructor; the parameter labels belong to the class
+// (Commentaire), so a cell stores only its texts and values. Cells are shared: a grid
+// slot and the characteristics palette may hold the same one.
 class CCellule
 {
 public:
@@ -43,18 +47,18 @@ public:
   std::int32_t Type = 0;
   bool bCalcul = false; // values up to date
   bool bError = false;  // last calculation failed
-  std::string Nom;
+  CompactString Nom; // most cells have none
   // Parameter arrays; they may hold more entries than NbVal, only [0, NbVal) are parameters.
   // The texts keep their formulas read (ParameterTexts).
   ParameterTexts Text = ParameterTexts(2);
-  std::vector<double> ValNum = std::vector<double>(2, 0.0);
+  ParameterValues ValNum = ParameterValues(2);
   std::int32_t NbVal = 0;
-  std::vector<std::string> Commentaire = std::vector<std::string>(2);
-  // Face colour; blue is declared before green.
-  double kAlpha = 1.0;
-  double kRed = 0.98;
-  double kBlue = 0.72;
-  double kGreen = 0.97;
+  // Face colour; blue is declared before green. Nothing changes it once a cell is made, so
+  // every cell has the same and none stores it.
+  static constexpr double kAlpha = 1.0;
+  static constexpr double kRed = 0.98;
+  static constexpr double kBlue = 0.72;
+  static constexpr double kGreen = 0.97;
   bool bAffTrait = false;
 
   // The cell's picture in its grid square (x1, y1) - (x2, y2), in the sheet's pixels.
@@ -81,6 +85,9 @@ public:
   virtual bool Read(DocumentReader& in);
   // Kept for completeness of the cell interface; the program itself does not call it.
   virtual void GetCaract();
+  // The parameter labels of the cell's class, same indexes as Text; a label "heading,label"
+  // opens a group under that heading in the characteristics palette. Here two empty ones.
+  virtual ParameterLabels Commentaire() const;
   // Widens the scene bounds to take in the cell's geometry.
   virtual void ScanMinMax(ValeursMinMax& bounds);
 
@@ -112,6 +119,6 @@ public:
 
 protected:
   CCellule() = default;
-  // Gives the three parameter arrays room for count entries.
+  // Gives the two parameter arrays room for count entries.
   void ResizeParameters(std::size_t count);
 };

@@ -42,7 +42,7 @@ bool CCellule::Read(DocumentReader& in)
 
   NbVal = count;
   Nom = std::move(nom);
-  for (std::size_t i = 0; i < texts.size(); ++i) Text.Set(i, std::move(texts[i]));
+  Text.SetFirst(texts);
   std::copy(values.begin(), values.end(), ValNum.begin());
   bCalcul = false;
   bError = false;

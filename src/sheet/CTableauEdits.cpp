@@ -17,7 +17,7 @@ void CutTexts(CCellule& cell)
 {
   if (DocumentWriter::StoredLength(cell.Nom) < cell.Nom.size()) cell.Nom = Stored(cell.Nom);
   for (std::size_t i = 0; i < cell.Text.size(); ++i) {
-    const std::string& text = std::as_const(cell.Text)[i];
+    const std::string_view text = std::as_const(cell.Text)[i];
     if (DocumentWriter::StoredLength(text) < text.size()) cell.Text.Set(i, Stored(text));
   }
 }

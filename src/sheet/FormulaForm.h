@@ -60,11 +60,14 @@ public:
   static double Reciprocal(double divisor, float exponent) { return std::pow(divisor, static_cast<double>(exponent)); }
 
   // Made by FormulaForms, which holds the terms.
-  FormulaForm() : constant_(0) {}
+  FormulaForm() { value_.constant = 0; }
 
-  bool ReadsCells() const { return count_ != 0; }
+  bool ReadsCells() const { return count_ != kConstant && count_ != kFailingConstant; }
   // The terms of a text that reads cells; groups' and calls' terms follow their own term.
-  std::span<const Term> Terms() const { return count_ ? std::span<const Term>(terms_, count_) : std::span<const Term>(); }
+  std::span<const Term> Terms() const
+  {
+    return ReadsCells() ? std::span<const Term>(value_.terms, count_) : std::span<const Term>();
+  }
 
   // readCell(row, column, err) gives a number cell's value, as CTableau::LectureCellule
   // does.
@@ -80,11 +83,11 @@ public:
   // With suspension, a failed read outside groups and calls is recorded there.
   template <class ReadCell> double Evaluate(ReadCell&& readCell, bool& err, Suspension* suspension = nullptr) const
   {
-    if (count_ == 0) {
-      err = constantFails_;
-      return constant_;
+    if (!ReadsCells()) {
+      err = count_ == kFailingConstant;
+      return value_.constant;
     }
-    const Term* t = terms_;
+    const Term* t = value_.terms;
     return EvaluateTerms(t, readCell, err, suspension, 0, 1);
   }
 
@@ -93,11 +96,11 @@ public:
   // a sum of 0 would turn a negative zero positive.
   template <class ReadCell> double EvaluateAlone(ReadCell&& readCell, bool& err) const
   {
-    if (count_ == 0) {
-      err = constantFails_;
-      return constant_;
+    if (!ReadsCells()) {
+      err = count_ == kFailingConstant;
+      return value_.constant;
     }
-    const Term* t = terms_;
+    const Term* t = value_.terms;
     return EvaluateTerms(t, readCell, err, nullptr, kAloneSum, 1);
   }
 
@@ -173,10 +176,16 @@ private:
     }
   }
 
-  union {
-    double constant_;   // the value of a text that reads no cell (count_ 0)
-    const Term* terms_; // count_ terms
-  };
-  std::uint32_t count_ = 0;
-  bool constantFails_ = false;
+  // What a text that reads no cell counts instead of terms: worked out, or failing.
+  static constexpr std::uint32_t kConstant = 0;
+  static constexpr std::uint32_t kFailingConstant = UINT32_MAX;
+
+  // Packed so that a form takes 12 bytes: a shape's nine forms fill a smaller block.
+  union Value
+  {
+    double constant;   // the value of a text that reads no cell
+    const Term* terms; // count_ terms
+  } __attribute__((packed, aligned(4)));
+  Value value_;
+  std::uint32_t count_ = kConstant; // terms, or kConstant or kFailingConstant
 };

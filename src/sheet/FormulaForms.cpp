@@ -250,7 +250,7 @@ private:
 
 namespace {
 
-static_assert(sizeof(FormulaForm) % alignof(Term) == 0);
+static_assert(sizeof(FormulaForm) == 12);
 
 } // namespace
 
@@ -272,17 +272,19 @@ template <class ReadText> FormulaForms FormulaForms::Make(std::size_t count, Rea
     const auto begin = reader.terms.begin() + static_cast<std::ptrdiff_t>(first);
     if (std::any_of(begin, reader.terms.end(), [](const Term& t) { return t.operand == Operand::Reference; })) {
       forms[i].count_ = static_cast<std::uint32_t>(reader.terms.size() - first);
-      forms[i].terms_ = reinterpret_cast<const Term*>(first); // an index until the block is made
+      forms[i].value_.terms = reinterpret_cast<const Term*>(first); // an index until the block is made
     } else {
       // Worked out now; its terms are not kept.
       const Term* t = reader.terms.data() + first;
       bool failed = false;
-      forms[i].constant_ = FormulaForm::EvaluateTerms(t, noCell, failed, nullptr, alone ? FormulaForm::kAloneSum : 0, 1);
-      forms[i].constantFails_ = failed;
+      forms[i].value_.constant =
+          FormulaForm::EvaluateTerms(t, noCell, failed, nullptr, alone ? FormulaForm::kAloneSum : 0, 1);
+      forms[i].count_ = failed ? FormulaForm::kFailingConstant : FormulaForm::kConstant;
       reader.terms.resize(first);
     }
   }
-  const std::size_t termsOffset = kFormsOffset + forms.size() * sizeof(FormulaForm);
+  const std::size_t formsEnd = kFormsOffset + forms.size() * sizeof(FormulaForm);
+  const std::size_t termsOffset = (formsEnd + alignof(Term) - 1) / alignof(Term) * alignof(Term);
   FormulaForms made;
   made.block_ = std::make_unique_for_overwrite<std::byte[]>(termsOffset + reader.terms.size() * sizeof(Term));
   std::byte* block = made.block_.get();
@@ -292,13 +294,19 @@ template <class ReadText> FormulaForms FormulaForms::Make(std::size_t count, Rea
   FormulaForm* placed = reinterpret_cast<FormulaForm*>(block + kFormsOffset);
   for (std::size_t i = 0; i < forms.size(); ++i) {
     FormulaForm& form = forms[i];
-    if (form.count_) form.terms_ = terms + reinterpret_cast<std::uintptr_t>(form.terms_);
+    if (form.ReadsCells()) form.value_.terms = terms + reinterpret_cast<std::uintptr_t>(form.value_.terms);
     new (placed + i) FormulaForm(form);
   }
   return made;
 }
 
 FormulaForms FormulaForms::Read(std::span<const std::string> texts, bool dropLeadingEquals)
+{
+  const std::vector<std::string_view> views(texts.begin(), texts.end());
+  return Read(views, dropLeadingEquals);
+}
+
+FormulaForms FormulaForms::Read(std::span<const std::string_view> texts, bool dropLeadingEquals)
 {
   return Make(
       texts.size(),

@@ -19,6 +19,7 @@ public:
   FormulaForms& operator=(FormulaForms&&) noexcept = default;
 
   // Reads every text, each without its leading "=" when dropLeadingEquals.
+  static FormulaForms Read(std::span<const std::string_view> texts, bool dropLeadingEquals);
   static FormulaForms Read(std::span<const std::string> texts, bool dropLeadingEquals);
 
   // What one text stands for: a whole formula, one operand alone (a number or a cell

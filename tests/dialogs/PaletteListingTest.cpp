@@ -105,12 +105,21 @@ TEST_F(PaletteListing, ListsEveryShapeUnderItsHeadings)
   }
 }
 
+// A point whose class labels its first two parameters otherwise.
+class RelabelledPoint : public CCelPt
+{
+public:
+  ParameterLabels Commentaire() const override
+  {
+    static const std::vector<std::string> labels = {"Centre,X,en pixels", "Y,", "", "", ""};
+    return labels;
+  }
+};
+
 // A label with two commas: the heading before the first, the label between the two.
 TEST(PaletteRows, ShowsOnlyTheFieldBetweenTheFirstTwoCommas)
 {
-  CCelPt point;
-  point.Commentaire[0] = "Centre,X,en pixels";
-  point.Commentaire[1] = "Y,";
+  RelabelledPoint point;
   const std::vector<PaletteRow> rows = ListParameterRows(point);
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[0].label, "Centre");

@@ -128,7 +128,7 @@ TEST_F(DocumentStreamTest, EveryCellClassComesBackAsSavedAndNotCalculated)
       EXPECT_FALSE(back->bCalcul);
       EXPECT_FALSE(back->bError);
       // What the document does not keep comes from the class's constructor.
-      EXPECT_EQ(back->Commentaire, EveryClassCellMaker().Make(original->Type)->Commentaire);
+      EXPECT_EQ(back->Commentaire(), EveryClassCellMaker().Make(original->Type)->Commentaire());
     }
   }
 }

@@ -93,12 +93,12 @@ TEST(ShapeCells, NewShapesHoldTheirDefaults)
     // One spare entry after the parameters, left empty.
     ASSERT_EQ(cell->Text.size(), count + 1);
     ASSERT_EQ(cell->ValNum.size(), count + 1);
-    ASSERT_EQ(cell->Commentaire.size(), count + 1);
+    ASSERT_EQ(cell->Commentaire().size(), count + 1);
     EXPECT_EQ(std::vector<std::string>(cell->Text.begin(), cell->Text.end() - 1), layout.texts);
-    EXPECT_EQ(std::vector<std::string>(cell->Commentaire.begin(), cell->Commentaire.end() - 1),
+    EXPECT_EQ(std::vector<std::string>(cell->Commentaire().begin(), cell->Commentaire().end() - 1),
               layout.labels);
     EXPECT_EQ(cell->Text.back(), "");
-    EXPECT_EQ(cell->Commentaire.back(), "");
+    EXPECT_EQ(cell->Commentaire().back(), "");
     for (double value : cell->ValNum)
       EXPECT_EQ(value, 0.0);
     EXPECT_EQ(cell->kRed, 0.98);
@@ -106,6 +106,17 @@ TEST(ShapeCells, NewShapesHoldTheirDefaults)
     EXPECT_EQ(cell->kBlue, 0.72);
     EXPECT_EQ(cell->kAlpha, 1.0);
     EXPECT_EQ(cell->GetNom(), "");
+  }
+}
+
+// The labels belong to the class: two cells of one class show the same table, not copies.
+TEST(ShapeCells, CellsOfAClassShareOneLabelTable)
+{
+  for (const Layout& layout : Layouts()) {
+    SCOPED_TRACE(layout.name);
+    const std::shared_ptr<CCellule> a = layout.make();
+    const std::shared_ptr<CCellule> b = layout.make();
+    EXPECT_EQ(&a->Commentaire()[0], &b->Commentaire()[0]);
   }
 }
 

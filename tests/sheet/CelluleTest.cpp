@@ -28,7 +28,7 @@ TEST(Cellule, SharedPartBeforeAClassLaysItOut)
   EXPECT_EQ(cell.Nom, "");
   EXPECT_EQ(cell.Text, (std::vector<std::string>{"", ""}));
   EXPECT_EQ(cell.ValNum, (std::vector<double>{0.0, 0.0}));
-  EXPECT_EQ(cell.Commentaire, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(cell.Commentaire(), (std::vector<std::string>{"", ""}));
   EXPECT_EQ(cell.NbVal, 0);
   EXPECT_EQ((std::vector<double>{cell.kRed, cell.kGreen, cell.kBlue, cell.kAlpha}),
             (std::vector<double>{0.98, 0.97, 0.72, 1.0}));

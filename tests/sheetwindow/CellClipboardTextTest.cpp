@@ -66,7 +66,7 @@ TEST(CellClipboardText, EncodesEachKindOfCellWithCarriageReturns)
     EXPECT_EQ(CellClipboardText::Encode(*c.cell), c.expected);
 }
 
-// Every class comes back as itself with the same texts; a shape's name and colours stay
+// Every class comes back as itself with the same texts; a shape's name and outline flag stay
 // behind, and the values wait for a calculation.
 TEST(CellClipboardText, EveryCellClassComesBackFromItsText)
 {
@@ -95,7 +95,6 @@ TEST(CellClipboardText, EveryCellClassComesBackFromItsText)
     std::shared_ptr<CCellule> original = MakeCell(c.code, c.label, c.texts);
     if (original->IsShape()) {
       original->SetNom("named");
-      original->kRed = 0.1;
       original->bAffTrait = true;
       original->SetValNum(12.0, 0);
     }
@@ -105,7 +104,6 @@ TEST(CellClipboardText, EveryCellClassComesBackFromItsText)
     EXPECT_EQ(pasted->GetType(), c.code);
     EXPECT_EQ(Texts(*pasted), Texts(*original));
     EXPECT_EQ(pasted->GetNom(), original->IsShape() ? "" : c.label);
-    EXPECT_EQ(pasted->kRed, fresh->kRed);
     EXPECT_EQ(pasted->bAffTrait, fresh->bAffTrait);
     EXPECT_EQ(pasted->GetValNum(0), 0.0);
   }
