@@ -350,8 +350,7 @@ TEST(EndToEnd, DocumentsAreNamedAsTypedAndNeverReplacedWithoutAQuestion)
   x.Key("ctrl+o");
   ASSERT_TRUE(x.WaitForWindow("^Ouvrir"));
   x.Key("ctrl+a");
-  x.Type(QString::fromUtf8("caf\u00e9.cbn"));
-  // The picture's pause also lets xdotool give back the key it borrowed for the "é".
+  x.Paste(QString::fromUtf8("caf\u00e9.cbn"));
   user.Step("open-dialog-typed");
   x.Key("Return");
   EXPECT_TRUE(x.WindowGone("^Ouvrir"));

@@ -45,6 +45,27 @@ void XDriver::Type(const QString& text) const
   QThread::msleep(kSettleMs);
 }
 
+void XDriver::Paste(const QString& text) const
+{
+  QProcess xclip;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", display_);
+  xclip.setProcessEnvironment(environment);
+  // In the foreground, xclip serves the clipboard until it is stopped.
+  xclip.start("xclip", {"-selection", "clipboard", "-quiet"});
+  xclip.waitForStarted(5000);
+  // Written out now: this thread turns no event loop that would write it later.
+  xclip.write(text.toUtf8());
+  xclip.waitForBytesWritten(5000);
+  xclip.closeWriteChannel();
+  QThread::msleep(300);
+  Key("ctrl+v");
+  // The program under test asks for the text when it takes the key: serve it a while.
+  QThread::msleep(1500);
+  xclip.kill();
+  xclip.waitForFinished(5000);
+}
+
 void XDriver::MoveTo(QPoint at) const
 {
   Run({"mousemove", Number(at.x()), Number(at.y())});

@@ -16,6 +16,10 @@ public:
   // Keys in xdotool's names: "Return", "ctrl+k", "shift+Tab".
   void Key(const QString& keys) const;
   void Type(const QString& text) const;
+  // Puts text on the clipboard as another program would (xclip) and pastes it with Ctrl+V:
+  // a character the keyboard map lacks ("é") cannot be typed reliably, since xdotool lends
+  // it a key only for a moment and a busy program may read the key after it is given back.
+  void Paste(const QString& text) const;
   void Click(QPoint at, int button = 1) const;
   void DoubleClick(QPoint at) const;
   void Drag(QPoint from, QPoint to, int steps = 10) const;
