@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "sheet/FormulaForm.h"
@@ -14,11 +16,9 @@ class CTableau;
 class SheetCalculation
 {
 public:
-  // A cell of Calcul's stack, waiting for a cell it reads.
-  struct Waiting
+  // Where a cell's evaluation stands while it waits for a cell it reads.
+  struct Progress
   {
-    CCellule* cell;
-    FormulaForm::Cell at;
     // Where its evaluation stopped: in this parameter, at this read if it can go on there.
     FormulaForm::Suspension suspension;
     std::int32_t parameter = 0;
@@ -28,14 +28,49 @@ public:
     std::uint32_t term = 0;
     bool lookingUp = false;
     bool failedBefore = false; // a parameter before the one it stopped in failed
+    FormulaForm::Cell waitsFor{};
+  };
+  // A cell of Calcul's stack, in 16 bytes: most cells of a long chain stop at a reference
+  // of their first parameter with nothing summed yet, and the reference alone says both
+  // where they go on and which cell they wait for. Any other progress lies on a stack of
+  // its own, the details.
+  struct Waiting
+  {
+    CCellule* cell;
+    const FormulaForm::Term* reference; // none: its progress is the details' top
+  };
+  // Calcul's stack in chunks that stay where they are: its room grows with the chain, a
+  // chunk at a time, and is never copied.
+  class Stack
+  {
+  public:
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    void push(const Waiting& waiting)
+    {
+      if (size_ == chunks_.size() * kChunk) chunks_.push_back(std::make_unique<Waiting[]>(kChunk));
+      (*this)[size_++] = waiting;
+    }
+    void pop() { --size_; }
+    Waiting& back() { return (*this)[size_ - 1]; }
+    Waiting& operator[](std::size_t i) { return chunks_[i / kChunk][i % kChunk]; }
+    // Gives back every chunk but the first: the room of a long chain is not kept.
+    void ShrinkToFirstChunk()
+    {
+      if (chunks_.size() > 1) chunks_.resize(1);
+    }
+
+  private:
+    static constexpr std::size_t kChunk = 4096;
+    std::vector<std::unique_ptr<Waiting[]>> chunks_;
+    std::size_t size_ = 0;
   };
   // What the sheet keeps from one calculation to the next.
   struct Room
   {
-    // The stack's room, kept while it is small; the room of a long chain (one entry for
-    // each cell) is given back after the calculation, whose order then spares the next
-    // calculations most waiting.
-    std::vector<Waiting> stack;
+    // The stack's first chunk and the details' room, kept while it is small.
+    Stack stack;
+    std::vector<Progress> details;
     // The places of the cells in the order the last calculation settled them, each after
     // the cells it reads, and the room of the next order.
     std::vector<FormulaForm::Cell> order;
@@ -75,10 +110,10 @@ private:
   // Evaluates the waiting cell from where it stopped, if it did. Returns the number cell
   // not yet calculated that it meets first, where it stops again; none once it is
   // calculated, its flags set.
-  Pending Settle(Waiting& waiting);
+  Pending Settle(CCellule& cell, Progress& progress);
   // The next number cell not yet calculated that the waiting cell's forms read, from its
   // cursor on; none when every read is settled.
-  Pending NextNotCalculatedRead(Waiting& waiting) const;
+  Pending NextNotCalculatedRead(const CCellule& cell, Progress& progress) const;
   CCellule* NumberCellAt(std::int64_t row, std::int64_t column) const;
 
   void Calcul(Room& room);
