@@ -91,6 +91,12 @@ SheetCalculation::Pending SheetCalculation::Settle(CCellule& cell, Progress& pro
       return 0.0;
     }
     const std::shared_ptr<CCellule>& read = sheet_.Data.At(row, column);
+    // A cell read for the first time is most often the next one to settle: its forms and
+    // counts are asked for while its type is.
+    if (read) {
+      __builtin_prefetch(&read->Text);
+      __builtin_prefetch(&read->NbVal);
+    }
     if (!read || TypeOf(*read) != TypeCellule::Nombre) return 0.0;
     if (read->bCalcul && !read->bError) return FirstValueOf(*read);
     // Failed, or waiting (the reference closes a cycle), or not yet calculated.
@@ -149,6 +155,28 @@ SheetCalculation::Pending SheetCalculation::NextNotCalculatedRead(const CCellule
   }
   progress.lookingUp = false;
   return {};
+}
+
+void SheetCalculation::Stack::NextChunk()
+{
+  if (top_ != nullptr) ++chunk_; // a full chunk; none before the first push
+  if (chunk_ == chunks_.size()) chunks_.push_back(std::make_unique<Waiting[]>(kChunk));
+  begin_ = chunks_[chunk_].get();
+  end_ = begin_ + kChunk;
+  top_ = begin_;
+}
+
+void SheetCalculation::Stack::PreviousChunk()
+{
+  --chunk_;
+  begin_ = chunks_[chunk_].get();
+  end_ = begin_ + kChunk;
+  top_ = end_;
+}
+
+void SheetCalculation::Stack::ShrinkToFirstChunk()
+{
+  if (chunks_.size() > 1) chunks_.resize(1);
 }
 
 void SheetCalculation::Calcul()
@@ -212,13 +240,13 @@ void SheetCalculation::Calcul(Room& room)
   auto prefetchBelow = [&]() {
     const std::size_t n = stack.size();
     if (n > kCellAhead) {
-      const Waiting& far = stack[n - 1 - kCellAhead];
+      const Waiting& far = stack.Below(kCellAhead);
       __builtin_prefetch(&far.cell->bCalcul, 1);
       __builtin_prefetch(&far.cell->ValNum, 1);
       __builtin_prefetch(&far.cell->NbVal);
       __builtin_prefetch(far.reference);
     }
-    if (n > kValuesAhead) __builtin_prefetch(stack[n - 1 - kValuesAhead].cell->ValNum.data(), 1);
+    if (n > kValuesAhead) __builtin_prefetch(stack.Below(kValuesAhead).cell->ValNum.data(), 1);
   };
 
   auto calculate = [&](CCellule* root, FormulaForm::Cell rootAt) {

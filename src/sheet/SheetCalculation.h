@@ -48,22 +48,36 @@ public:
     std::size_t size() const { return size_; }
     void push(const Waiting& waiting)
     {
-      if (size_ == chunks_.size() * kChunk) chunks_.push_back(std::make_unique<Waiting[]>(kChunk));
-      (*this)[size_++] = waiting;
+      if (top_ == end_) NextChunk();
+      *top_++ = waiting;
+      ++size_;
     }
-    void pop() { --size_; }
-    Waiting& back() { return (*this)[size_ - 1]; }
-    Waiting& operator[](std::size_t i) { return chunks_[i / kChunk][i % kChunk]; }
-    // Gives back every chunk but the first: the room of a long chain is not kept.
-    void ShrinkToFirstChunk()
+    void pop()
     {
-      if (chunks_.size() > 1) chunks_.resize(1);
+      --size_;
+      if (--top_ == begin_ && size_ != 0) PreviousChunk();
     }
+    const Waiting& back() const { return top_[-1]; }
+    // The entry that many below the top, which must be there.
+    const Waiting& Below(std::size_t depth) const
+    {
+      const std::size_t i = size_ - 1 - depth;
+      return static_cast<std::size_t>(top_ - begin_) > depth ? top_[-1 - static_cast<std::ptrdiff_t>(depth)] : chunks_[i / kChunk][i % kChunk];
+    }
+    // Gives back every chunk but the first: the room of a long chain is not kept.
+    void ShrinkToFirstChunk();
 
   private:
     static constexpr std::size_t kChunk = 4096;
+    void NextChunk();
+    void PreviousChunk();
+
     std::vector<std::unique_ptr<Waiting[]>> chunks_;
+    std::size_t chunk_ = 0; // the chunk of the top, begin_ to end_
     std::size_t size_ = 0;
+    Waiting* begin_ = nullptr;
+    Waiting* end_ = nullptr;
+    Waiting* top_ = nullptr; // past the top entry
   };
   // What the sheet keeps from one calculation to the next.
   struct Room
