@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "sheet/FormulaForm.h"
@@ -44,6 +45,21 @@ public:
   class Stack
   {
   public:
+    Stack() = default;
+    // A stack moved from is left empty, with no chunk: its cursor does not point into the
+    // chunks it gave away.
+    Stack(Stack&& other) noexcept { *this = std::move(other); }
+    Stack& operator=(Stack&& other) noexcept
+    {
+      chunks_ = std::exchange(other.chunks_, {});
+      chunk_ = std::exchange(other.chunk_, 0);
+      size_ = std::exchange(other.size_, 0);
+      begin_ = std::exchange(other.begin_, nullptr);
+      end_ = std::exchange(other.end_, nullptr);
+      top_ = std::exchange(other.top_, nullptr);
+      return *this;
+    }
+
     bool empty() const { return size_ == 0; }
     std::size_t size() const { return size_; }
     void push(const Waiting& waiting)

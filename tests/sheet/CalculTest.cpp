@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SheetTestCells.h"
+#include "sheet/SheetCalculation.h"
 
 namespace {
 
@@ -204,6 +205,29 @@ TEST_F(Calcul, LongChainsGoOnFromWhereEachCellStopped)
     EXPECT_EQ(At(RowOf(0), ColumnOf(0), 0), Failed) << closed;
     EXPECT_EQ(At(RowOf(0), ColumnOf(0), 1), closed ? Failed : (State{false, true, double(length)})) << closed;
   }
+}
+
+TEST_F(Calcul, AKeptRoomServesAfterItIsMoved)
+{
+  // A chain against the reading order, longer than the stack's first chunk.
+  const int length = 9000;
+  for (int k = 0; k < length; ++k) {
+    Put(RowOf(k), ColumnOf(k), k == length - 1 ? "1" : "=" + Name(RowOf(k + 1), ColumnOf(k + 1)) + "+1");
+  }
+  auto recalculate = [&](SheetCalculation::Room& room, const std::string& end) {
+    room.order.clear(); // so that the chain waits again
+    sheet->Data.At(RowOf(length - 1), ColumnOf(length - 1))->SetTEXT(end, 0);
+    SheetCalculation(*sheet, &room).Calcul();
+    return At(1, 1);
+  };
+  SheetCalculation::Room room;
+  EXPECT_EQ(recalculate(room, "1"), (State{true, false, double(length)}));
+  {
+    SheetCalculation::Room moved(std::move(room));
+    EXPECT_EQ(recalculate(moved, "2"), (State{true, false, double(length + 1)}));
+  }
+  // The room moved from holds nothing of what the other took, now gone.
+  EXPECT_EQ(recalculate(room, "3"), (State{true, false, double(length + 2)}));
 }
 
 TEST_F(Calcul, CyclesAndTheirDependentsFail)
