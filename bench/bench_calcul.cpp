@@ -333,6 +333,35 @@ void BM_FirstCalculChainAgainst(benchmark::State& state)
   RunFirst(state, *ChainAgainst(state.range(0)), state.range(0));
 }
 
+// The first calculation of a sheet just made, as after opening a document: every form is
+// read on the way, and the stack's room is taken afresh.
+template <class MakeChain> void RunFresh(benchmark::State& state, MakeChain makeChain)
+{
+  const std::int64_t cells = state.range(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::shared_ptr<CTableau> sheet = makeChain(cells);
+    state.ResumeTiming();
+    SheetCalculation(*sheet).Calcul();
+    benchmark::DoNotOptimize(sheet->Data.At(sheet->NbRangees, sheet->NbColonnes)->ValNum[0]);
+    state.PauseTiming();
+    sheet.reset();
+    state.ResumeTiming();
+  }
+  state.counters["per_cell"] = benchmark::Counter(static_cast<double>(state.iterations() * cells),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_FreshChainAlong(benchmark::State& state)
+{
+  RunFresh(state, ChainAlong);
+}
+
+void BM_FreshChainAgainst(benchmark::State& state)
+{
+  RunFresh(state, ChainAgainst);
+}
+
 // What opening a document costs before its grid shows computed values: reading it, then
 // its first Calcul.
 void OpenAndCalculate(benchmark::State& state, const std::string& bytes)
@@ -442,6 +471,8 @@ BENCHMARK(BM_ChainAgainst)
     ->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_FirstCalculChainAlong)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_FirstCalculChainAgainst)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FreshChainAlong)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FreshChainAgainst)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_OpenAndCalculTenOperandFormulas)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_OpenAndCalculBoxes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_MemoryOfMillionNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,7 @@
 #include "sheet/SheetCalculation.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "sheet/CTableau.h"
@@ -30,6 +31,9 @@ void StoreValue(CCellule& cell, double value, std::int32_t i)
 {
   if (static_cast<std::size_t>(i) < cell.ValNum.size()) cell.ValNum[static_cast<std::size_t>(i)] = value;
 }
+
+// The details of more waiting cells than this are given back after the calculation.
+constexpr std::size_t kKeptDetails = 4096;
 
 bool NotCalculated(const CCellule* cell)
 {
@@ -63,7 +67,7 @@ CCellule* SheetCalculation::NumberCellAt(std::int64_t row, std::int64_t column) 
   return cell && TypeOf(*cell) == TypeCellule::Nombre ? cell.get() : nullptr;
 }
 
-SheetCalculation::Pending SheetCalculation::Settle(Waiting& waiting)
+SheetCalculation::Pending SheetCalculation::Settle(CCellule& cell, Progress& progress)
 {
   // As CTableau::LectureCellule reads a cell, but a number cell not yet calculated is a
   // pending read, the first of which ends the evaluation, and a waiting cell closes a cycle.
@@ -74,6 +78,12 @@ SheetCalculation::Pending SheetCalculation::Settle(Waiting& waiting)
       return 0.0;
     }
     const std::shared_ptr<CCellule>& read = sheet_.Data.At(row, column);
+    // A cell read for the first time is most often the next one to settle: its forms and
+    // counts are asked for while its type is.
+    if (read) {
+      __builtin_prefetch(&read->Text);
+      __builtin_prefetch(&read->NbVal);
+    }
     if (!read || TypeOf(*read) != TypeCellule::Nombre) return 0.0;
     if (read->bCalcul && !read->bError) return FirstValueOf(*read);
     // Failed, or waiting (the reference closes a cycle), or not yet calculated.
@@ -85,28 +95,27 @@ SheetCalculation::Pending SheetCalculation::Settle(Waiting& waiting)
     return 0.0;
   };
 
-  CCellule& cell = *waiting.cell;
-  bool anyFailed = waiting.failedBefore;
+  bool anyFailed = progress.failedBefore;
   const std::int32_t count = ParameterCount(cell);
-  for (std::int32_t i = waiting.parameter; i < count; ++i) {
+  for (std::int32_t i = progress.parameter; i < count; ++i) {
     FormulaForm::Suspension stop;
     bool failed = false;
     const double value =
-        waiting.suspension.term
-            ? FormulaForm::Resume(waiting.suspension, readCell, failed, &stop)
+        progress.suspension.term
+            ? FormulaForm::Resume(progress.suspension, readCell, failed, &stop)
             : cell.Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count)).Evaluate(readCell, failed, &stop);
-    waiting.suspension = {};
+    progress.suspension = {};
     if (pending.cell) {
-      waiting.parameter = i;
-      waiting.failedBefore = anyFailed;
+      progress.parameter = i;
+      progress.failedBefore = anyFailed;
       if (stop.term) {
-        waiting.suspension = stop;
+        progress.suspension = stop;
       } else {
         // Stopped inside a group or a call: its reads from this parameter on are looked
         // up, and it is evaluated again from this parameter once they are settled.
-        waiting.lookingUp = true;
-        waiting.lookupParameter = i;
-        waiting.term = 0;
+        progress.lookingUp = true;
+        progress.lookupParameter = i;
+        progress.term = 0;
       }
       return pending;
     }
@@ -118,22 +127,43 @@ SheetCalculation::Pending SheetCalculation::Settle(Waiting& waiting)
   return {};
 }
 
-SheetCalculation::Pending SheetCalculation::NextNotCalculatedRead(Waiting& waiting) const
+SheetCalculation::Pending SheetCalculation::NextNotCalculatedRead(const CCellule& cell, Progress& progress) const
 {
-  const CCellule& cell = *waiting.cell;
   const std::int32_t count = ParameterCount(cell);
-  for (std::int32_t& i = waiting.lookupParameter; i < count; ++i, waiting.term = 0) {
+  for (std::int32_t& i = progress.lookupParameter; i < count; ++i, progress.term = 0) {
     const FormulaForm& form = cell.Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count));
     const std::span<const FormulaForm::Term> terms = form.Terms();
-    while (waiting.term < terms.size()) {
-      const FormulaForm::Term& term = terms[waiting.term++];
+    while (progress.term < terms.size()) {
+      const FormulaForm::Term& term = terms[progress.term++];
       if (term.operand != FormulaForm::Operand::Reference) continue;
       CCellule* read = NumberCellAt(term.cell.row, term.cell.column);
       if (read && NotCalculated(read)) return {read, term.cell};
     }
   }
-  waiting.lookingUp = false;
+  progress.lookingUp = false;
   return {};
+}
+
+void SheetCalculation::Stack::NextChunk()
+{
+  if (top_ != nullptr) ++chunk_; // a full chunk; none before the first push
+  if (chunk_ == chunks_.size()) chunks_.push_back(std::make_unique<Waiting[]>(kChunk));
+  begin_ = chunks_[chunk_].get();
+  end_ = begin_ + kChunk;
+  top_ = begin_;
+}
+
+void SheetCalculation::Stack::PreviousChunk()
+{
+  --chunk_;
+  begin_ = chunks_[chunk_].get();
+  end_ = begin_ + kChunk;
+  top_ = end_;
+}
+
+void SheetCalculation::Stack::ShrinkToFirstChunk()
+{
+  if (chunks_.size() > 1) chunks_.resize(1);
 }
 
 void SheetCalculation::Calcul()
@@ -161,48 +191,112 @@ void SheetCalculation::Calcul(KeptState& kept)
   // The cells that waited on the stack, settled ahead of the sweep in reading order, which
   // passes them without reading them again.
   GridMarks settled(sheet_.Data.Rows(), sheet_.Data.Columns(), cells);
-  std::vector<Waiting>& stack = kept.stack;
-  stack.clear();
+  Stack& stack = kept.stack;
+  std::vector<Progress>& details = kept.details;
+  details.clear();
   std::vector<FormulaForm::Cell>& order = kept.nextOrder;
   order.clear();
   order.reserve(static_cast<std::size_t>(toCalculate));
-  // A stack that outgrows a short chain takes at once the room of one entry for each cell.
-  constexpr std::size_t kShortChain = 4096;
-  auto wait = [&](const Pending& read) {
-    read.cell->bCalcul = true;
-    read.cell->bError = true;
-    // A cell waits at most once: room for every cell rather than a copy each time it doubles.
-    if (stack.size() == stack.capacity()) {
-      stack.reserve(stack.size() < kShortChain ? kShortChain : static_cast<std::size_t>(cells));
-    }
-    stack.push_back(Waiting{read.cell, read.at, {}});
-    settled.Mark(read.at.row, read.at.column);
+
+  // The cell below the top of the stack waits for the top's cell, which is there.
+  auto waitedFor = [&](const Waiting& below) { return below.reference ? below.reference->cell : details.back().waitsFor; };
+  auto push = [&](CCellule* cell, const Progress& progress) {
+    const FormulaForm::Suspension& at = progress.suspension;
+    const bool plain = at.term && progress.parameter == 0 && !progress.failedBefore && !progress.lookingUp &&
+                       std::bit_cast<std::uint64_t>(at.sum) == std::bit_cast<std::uint64_t>(0.0) &&
+                       std::bit_cast<std::uint64_t>(at.product) == std::bit_cast<std::uint64_t>(1.0);
+    if (!plain) details.push_back(progress);
+    stack.push({cell, plain ? at.term : nullptr});
   };
-  auto calculate = [&](CCellule* root, FormulaForm::Cell at) {
+  auto pop = [&](CCellule*& cell, Progress& progress) {
+    const Waiting& top = stack.back();
+    cell = top.cell;
+    if (top.reference) {
+      progress = {};
+      progress.suspension = {top.reference, 0.0, 1.0};
+    } else {
+      progress = details.back();
+      details.pop_back();
+    }
+    stack.pop();
+  };
+  // Going back up a long chain, the cells below are far in memory: their lines are asked
+  // for some steps ahead, the values' own a few steps later, once their cell has come.
+  constexpr std::size_t kCellAhead = 16;
+  constexpr std::size_t kValuesAhead = 8;
+  auto prefetchBelow = [&]() {
+    const std::size_t n = stack.size();
+    if (n > kCellAhead) {
+      const Waiting& far = stack.Below(kCellAhead);
+      __builtin_prefetch(&far.cell->bCalcul, 1);
+      __builtin_prefetch(&far.cell->ValNum, 1);
+      __builtin_prefetch(&far.cell->NbVal);
+      __builtin_prefetch(far.reference);
+    }
+    if (n > kValuesAhead) __builtin_prefetch(stack.Below(kValuesAhead).cell->ValNum.data(), 1);
+  };
+
+  // Going down a chain, each cell is known only once the one before is read: a chain that
+  // keeps one step across the grid (along a row, down a column) has the cells some steps
+  // further asked for ahead, their slots first, then the cells those hold.
+  constexpr std::int64_t kSlotAhead = 16;
+  constexpr std::int64_t kChainCellAhead = 8;
+  FormulaForm::Cell lastWait{};
+  FormulaForm::Cell lastStep{};
+  auto prefetchAlongChain = [&](FormulaForm::Cell at) {
+    const FormulaForm::Cell step{at.row - lastWait.row, at.column - lastWait.column};
+    const bool regular = step.row == lastStep.row && step.column == lastStep.column;
+    lastWait = at;
+    lastStep = step;
+    if (!regular) return;
+    auto ahead = [&](std::int64_t steps) -> const std::shared_ptr<CCellule>& {
+      return sheet_.Data.At(at.row + steps * step.row, at.column + steps * step.column);
+    };
+    __builtin_prefetch(&ahead(kSlotAhead));
+    if (const CCellule* next = ahead(kChainCellAhead).get()) {
+      __builtin_prefetch(&next->Type);
+      __builtin_prefetch(&next->Text);
+      __builtin_prefetch(&next->NbVal);
+    }
+  };
+
+  auto calculate = [&](CCellule* root, FormulaForm::Cell rootAt) {
     root->bCalcul = true;
     root->bError = true;
-    Waiting first{root, at, {}};
-    Pending pending = Settle(first);
+    CCellule* cell = root;
+    Progress progress;
+    Pending pending = Settle(*root, progress);
     if (!pending.cell) { // most cells read only cells already calculated
-      order.push_back(at);
+      order.push_back(rootAt);
       return;
     }
-    stack.push_back(first);
-    wait(pending);
-    while (!stack.empty()) {
-      Waiting& top = stack.back();
-      if (top.lookingUp) {
-        if (Pending read = NextNotCalculatedRead(top); read.cell) {
-          wait(read);
-          continue;
+    lastWait = rootAt;
+    lastStep = {};
+    for (;;) {
+      if (pending.cell) {
+        prefetchAlongChain(pending.at);
+        progress.waitsFor = pending.at;
+        push(cell, progress);
+        cell = pending.cell;
+        progress = {};
+        cell->bCalcul = true;
+        cell->bError = true;
+        settled.Mark(pending.at.row, pending.at.column);
+      } else {
+        // Settled: the cell below goes on.
+        if (stack.empty()) {
+          order.push_back(rootAt);
+          return;
+        }
+        order.push_back(waitedFor(stack.back()));
+        pop(cell, progress);
+        prefetchBelow();
+        if (progress.lookingUp) {
+          pending = NextNotCalculatedRead(*cell, progress);
+          if (pending.cell) continue;
         }
       }
-      if (Pending read = Settle(stack.back()); read.cell) {
-        wait(read);
-      } else {
-        order.push_back(stack.back().at);
-        stack.pop_back();
-      }
+      pending = Settle(*cell, progress);
     }
   };
 
@@ -222,5 +316,6 @@ void SheetCalculation::Calcul(KeptState& kept)
   std::swap(kept.order, kept.nextOrder);
   // The next calculations take the cells in their order and wait little: the room of a long
   // chain is given back rather than kept beside the sheet.
-  if (stack.capacity() > kShortChain) std::vector<Waiting>().swap(stack);
+  stack.ShrinkToFirstChunk();
+  if (details.capacity() > kKeptDetails) std::vector<Progress>().swap(details);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "sheet/FormulaForm.h"
@@ -15,11 +18,9 @@ class CTableau;
 class SheetCalculation
 {
 public:
-  // A cell of Calcul's stack, waiting for a cell it reads.
-  struct Waiting
+  // Where a cell's evaluation stands while it waits for a cell it reads.
+  struct Progress
   {
-    CCellule* cell;
-    FormulaForm::Cell at;
     // Where its evaluation stopped: in this parameter, at this read if it can go on there.
     FormulaForm::Suspension suspension;
     std::int32_t parameter = 0;
@@ -29,14 +30,78 @@ public:
     std::uint32_t term = 0;
     bool lookingUp = false;
     bool failedBefore = false; // a parameter before the one it stopped in failed
+    FormulaForm::Cell waitsFor{};
+  };
+  // A cell of Calcul's stack, in 16 bytes: most cells of a long chain stop at a reference
+  // of their first parameter with nothing summed yet, and the reference alone says both
+  // where they go on and which cell they wait for. Any other progress lies on a stack of
+  // its own, the details.
+  struct Waiting
+  {
+    CCellule* cell;
+    const FormulaForm::Term* reference; // none: its progress is the details' top
+  };
+  // Calcul's stack in chunks that stay where they are: its room grows with the chain, a
+  // chunk at a time, and is never copied.
+  class Stack
+  {
+  public:
+    Stack() = default;
+    // A stack moved from is left empty, with no chunk: its cursor does not point into the
+    // chunks it gave away.
+    Stack(Stack&& other) noexcept { *this = std::move(other); }
+    Stack& operator=(Stack&& other) noexcept
+    {
+      chunks_ = std::exchange(other.chunks_, {});
+      chunk_ = std::exchange(other.chunk_, 0);
+      size_ = std::exchange(other.size_, 0);
+      begin_ = std::exchange(other.begin_, nullptr);
+      end_ = std::exchange(other.end_, nullptr);
+      top_ = std::exchange(other.top_, nullptr);
+      return *this;
+    }
+
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    void push(const Waiting& waiting)
+    {
+      if (top_ == end_) NextChunk();
+      *top_++ = waiting;
+      ++size_;
+    }
+    void pop()
+    {
+      --size_;
+      if (--top_ == begin_ && size_ != 0) PreviousChunk();
+    }
+    const Waiting& back() const { return top_[-1]; }
+    // The entry that many below the top, which must be there.
+    const Waiting& Below(std::size_t depth) const
+    {
+      const std::size_t i = size_ - 1 - depth;
+      return static_cast<std::size_t>(top_ - begin_) > depth ? top_[-1 - static_cast<std::ptrdiff_t>(depth)] : chunks_[i / kChunk][i % kChunk];
+    }
+    // Gives back every chunk but the first: the room of a long chain is not kept.
+    void ShrinkToFirstChunk();
+
+  private:
+    static constexpr std::size_t kChunk = 4096;
+    void NextChunk();
+    void PreviousChunk();
+
+    std::vector<std::unique_ptr<Waiting[]>> chunks_;
+    std::size_t chunk_ = 0; // the chunk of the top, begin_ to end_
+    std::size_t size_ = 0;
+    Waiting* begin_ = nullptr;
+    Waiting* end_ = nullptr;
+    Waiting* top_ = nullptr; // past the top entry
   };
   // What the sheet keeps from one calculation to the next.
   struct KeptState
   {
-    // The stack's room, kept while it is small; the room of a long chain (one entry for
-    // each cell) is given back after the calculation, whose order then spares the next
-    // calculations most waiting.
-    std::vector<Waiting> stack;
+    // The stack's first chunk and the details' room, kept while it is small.
+    Stack stack;
+    std::vector<Progress> details;
     // The places of the cells in the order the last calculation settled them, each after
     // the cells it reads, and the room of the next order.
     std::vector<FormulaForm::Cell> order;
@@ -76,10 +141,10 @@ private:
   // Evaluates the waiting cell from where it stopped, if it did. Returns the number cell
   // not yet calculated that it meets first, where it stops again; none once it is
   // calculated, its flags set.
-  Pending Settle(Waiting& waiting);
+  Pending Settle(CCellule& cell, Progress& progress);
   // The next number cell not yet calculated that the waiting cell's forms read, from its
   // cursor on; none when every read is settled.
-  Pending NextNotCalculatedRead(Waiting& waiting) const;
+  Pending NextNotCalculatedRead(const CCellule& cell, Progress& progress) const;
   CCellule* NumberCellAt(std::int64_t row, std::int64_t column) const;
 
   void Calcul(KeptState& kept);

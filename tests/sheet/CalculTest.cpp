@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SheetTestCells.h"
+#include "sheet/SheetCalculation.h"
 
 namespace {
 
@@ -176,6 +177,57 @@ TEST_F(Calcul, ChainsResolveInOneCalculWhateverTheirDirection)
       }
     }
   }
+}
+
+TEST_F(Calcul, LongChainsGoOnFromWhereEachCellStopped)
+{
+  // A chain against the reading order, longer than the stack's first rooms, whose cells
+  // stop in turn with nothing summed yet, with a sum, with a product, and inside a group;
+  // it starts at a shape whose first parameter fails. Closed, the chain is a cycle.
+  const std::vector<std::string> forms = {"={}+1", "=1+{}", "=2*{}/2+1", "=({}+1)", "={}*1+1", "=3-2+{}"};
+  const int length = 9000;
+  for (bool closed : {false, true}) {
+    sheet->InitTableau(200, 50, 20, 80);
+    auto shape = std::make_shared<TestShape>(TypeCellule::Cylindre, 2);
+    shape->SetTEXT("1.2.3", 0);
+    shape->SetTEXT("=" + Name(RowOf(1), ColumnOf(1)) + "+1", 1);
+    sheet->Data.Store(RowOf(0), ColumnOf(0), shape);
+    for (int k = 1; k < length; ++k) {
+      std::string text = forms[static_cast<std::size_t>(k) % forms.size()];
+      const int next = k == length - 1 ? 1 : k + 1;
+      text.replace(text.find("{}"), 2, Name(RowOf(next), ColumnOf(next)));
+      Put(RowOf(k), ColumnOf(k), k == length - 1 && !closed ? "1" : text);
+    }
+    sheet->Calcul();
+    for (int k = 1; k < length; ++k) {
+      ASSERT_EQ(At(RowOf(k), ColumnOf(k)), closed ? Failed : (State{true, false, double(length - k)})) << closed << " " << k;
+    }
+    EXPECT_EQ(At(RowOf(0), ColumnOf(0), 0), Failed) << closed;
+    EXPECT_EQ(At(RowOf(0), ColumnOf(0), 1), closed ? Failed : (State{false, true, double(length)})) << closed;
+  }
+}
+
+TEST_F(Calcul, AKeptStateServesAfterItIsMoved)
+{
+  // A chain against the reading order, longer than the stack's first chunk.
+  const int length = 9000;
+  for (int k = 0; k < length; ++k) {
+    Put(RowOf(k), ColumnOf(k), k == length - 1 ? "1" : "=" + Name(RowOf(k + 1), ColumnOf(k + 1)) + "+1");
+  }
+  auto recalculate = [&](SheetCalculation::KeptState& room, const std::string& end) {
+    room.order.clear(); // so that the chain waits again
+    sheet->Data.At(RowOf(length - 1), ColumnOf(length - 1))->SetTEXT(end, 0);
+    SheetCalculation(*sheet, &room).Calcul();
+    return At(1, 1);
+  };
+  SheetCalculation::KeptState room;
+  EXPECT_EQ(recalculate(room, "1"), (State{true, false, double(length)}));
+  {
+    SheetCalculation::KeptState moved(std::move(room));
+    EXPECT_EQ(recalculate(moved, "2"), (State{true, false, double(length + 1)}));
+  }
+  // The state moved from holds nothing of what the other took, now gone.
+  EXPECT_EQ(recalculate(room, "3"), (State{true, false, double(length + 2)}));
 }
 
 TEST_F(Calcul, CyclesAndTheirDependentsFail)
