@@ -38,7 +38,8 @@ struct RunningApp
 void BM_RefreshMenus(benchmark::State& state)
 {
   RunningApp running;
-  for (auto _ : state) running.app.RefreshMenus();
+  for (auto _ : state)
+    running.app.RefreshMenus();
 }
 BENCHMARK(BM_RefreshMenus)->Unit(benchmark::kMicrosecond);
 

@@ -128,7 +128,8 @@ void Run(benchmark::State& state, CTableau& sheet, std::int64_t cells = kRows * 
 
 void BM_ChainAlongReadingOrder(benchmark::State& state)
 {
-  auto sheet = FullSheet([](std::int64_t k) { return k == 0 ? std::string("1") : "=" + NameAt(k - 1) + "+1"; });
+  auto sheet =
+      FullSheet([](std::int64_t k) { return k == 0 ? std::string("1") : "=" + NameAt(k - 1) + "+1"; });
   Run(state, *sheet);
 }
 
@@ -184,12 +185,13 @@ void BM_TenOperandFloor(benchmark::State& state)
     for (const Resolved& r : cells) {
       double v[5];
       if (r.rows[0] == 0) {
-        for (int i = 0; i < 5; ++i) v[i] = l[5 + i];
+        for (int i = 0; i < 5; ++i)
+          v[i] = l[5 + i];
       } else {
-        for (int i = 0; i < 5; ++i) v[i] = read(r.rows[i], r.columns[i]);
+        for (int i = 0; i < 5; ++i)
+          v[i] = read(r.rows[i], r.columns[i]);
       }
-      const double value =
-          v[0] * l[0] + v[1] * quarter - (v[2] + l[2]) + v[3] * l[3] - v[4] * fifth;
+      const double value = v[0] * l[0] + v[1] * quarter - (v[2] + l[2]) + v[3] * l[3] - v[4] * fifth;
       r.cell->SetValNum(value, 0);
       r.cell->bCalcul = true;
     }
@@ -206,8 +208,8 @@ std::string S3Formula(std::int64_t k64)
   const int row = k / kColumns + 1;
   if (row == 1) return "=1*2+3/4-(5+1)*6+7-8/3+9*2-4+5";
   auto x = [&](int i) { return Name(row - 1, OperandColumn(k, i)); };
-  return "=" + x(0) + "*2+" + x(1) + "/4-(" + x(2) + "+1)*" + x(3) + "+" + x(4) + "-" + x(5) + "/3+" + x(6) + "*" +
-         x(7) + "-" + x(8) + "+" + x(9);
+  return "=" + x(0) + "*2+" + x(1) + "/4-(" + x(2) + "+1)*" + x(3) + "+" + x(4) + "-" + x(5) + "/3+" + x(6) +
+         "*" + x(7) + "-" + x(8) + "+" + x(9);
 }
 
 void BM_S3Calcul(benchmark::State& state)
@@ -233,7 +235,8 @@ void BM_S3Resolved(benchmark::State& state)
   for (int k = 0; k < kRows * kColumns; ++k) {
     Resolved r{};
     const int row = k / kColumns + 1;
-    for (int i = 0; row > 1 && i < 10; ++i) r.reads[static_cast<std::size_t>(i)] = sheet->Data.At(row - 1, OperandColumn(k, i)).get();
+    for (int i = 0; row > 1 && i < 10; ++i)
+      r.reads[static_cast<std::size_t>(i)] = sheet->Data.At(row - 1, OperandColumn(k, i)).get();
     r.cell = sheet->Data.At(row, k % kColumns + 1).get();
     cells.push_back(r);
   }
@@ -251,7 +254,8 @@ void BM_S3Resolved(benchmark::State& state)
       const double first[10] = {l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10]};
       std::copy(first, first + 10, x);
     } else {
-      for (std::size_t i = 0; i < 10; ++i) x[i] = read(r.reads[i]);
+      for (std::size_t i = 0; i < 10; ++i)
+        x[i] = read(r.reads[i]);
     }
     double sum = x[0] * l[0] + 0.0;
     sum = x[1] * quarter + sum;
@@ -280,7 +284,8 @@ void BM_S3Resolved(benchmark::State& state)
 
 void BM_OneCellInTenFails(benchmark::State& state)
 {
-  auto sheet = FullSheet([](std::int64_t k) { return k % 10 == 9 ? std::string("=1.2.3*2") : TenOperands(k); });
+  auto sheet =
+      FullSheet([](std::int64_t k) { return k % 10 == 9 ? std::string("=1.2.3*2") : TenOperands(k); });
   Run(state, *sheet);
 }
 
@@ -291,14 +296,15 @@ constexpr std::int64_t kWide = 1000;
 std::shared_ptr<CTableau> ChainAlong(std::int64_t n)
 {
   return FullSheet(
-      [](std::int64_t k) { return k == 0 ? std::string("1") : "=" + NameAt(k - 1, kWide) + "+1"; }, n / kWide, kWide);
+      [](std::int64_t k) { return k == 0 ? std::string("1") : "=" + NameAt(k - 1, kWide) + "+1"; }, n / kWide,
+      kWide);
 }
 
 std::shared_ptr<CTableau> ChainAgainst(std::int64_t n)
 {
   return FullSheet(
-      [n](std::int64_t k) { return k == n - 1 ? std::string("1") : "=" + NameAt(k + 1, kWide) + "+1"; }, n / kWide,
-      kWide);
+      [n](std::int64_t k) { return k == n - 1 ? std::string("1") : "=" + NameAt(k + 1, kWide) + "+1"; },
+      n / kWide, kWide);
 }
 
 void BM_ChainAlong(benchmark::State& state)
@@ -397,7 +403,8 @@ std::size_t AllocatedBytes()
 
 // Per cell: the heap a sheet of cells takes once built, and the highest it reaches up to the
 // end of its first Calcul (what the calculation keeps, and what it takes while it runs).
-void CountMemory(benchmark::State& state, std::int64_t cells, const std::function<std::shared_ptr<CTableau>()>& build)
+void CountMemory(benchmark::State& state, std::int64_t cells,
+                 const std::function<std::shared_ptr<CTableau>()>& build)
 {
   for (auto _ : state) {
     const std::size_t before = AllocatedBytes();
@@ -410,9 +417,11 @@ void CountMemory(benchmark::State& state, std::int64_t cells, const std::functio
     watch.on = false;
     state.counters["sheet_MB"] = static_cast<double>(built - before) / 1e6;
     state.counters["kept_by_calcul_MB"] = static_cast<double>(calculated - built) / 1e6;
-    state.counters["kept_ratio"] = static_cast<double>(calculated - built) / static_cast<double>(built - before);
+    state.counters["kept_ratio"] =
+        static_cast<double>(calculated - built) / static_cast<double>(built - before);
     state.counters["built_B_per_cell"] = static_cast<double>(built - before) / static_cast<double>(cells);
-    state.counters["after_calcul_B_per_cell"] = static_cast<double>(calculated - before) / static_cast<double>(cells);
+    state.counters["after_calcul_B_per_cell"] =
+        static_cast<double>(calculated - before) / static_cast<double>(cells);
     state.counters["peak_B_per_cell"] = static_cast<double>(peak) / static_cast<double>(cells);
   }
 }
@@ -469,11 +478,25 @@ BENCHMARK(BM_ChainAgainst)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_FirstCalculChainAlong)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_FirstCalculChainAgainst)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_FreshChainAlong)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_FreshChainAgainst)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_OpenAndCalculTenOperandFormulas)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FirstCalculChainAlong)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FirstCalculChainAgainst)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FreshChainAlong)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FreshChainAgainst)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_OpenAndCalculTenOperandFormulas)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_OpenAndCalculBoxes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_MemoryOfMillionNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryOfHundredThousandBoxes)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -26,8 +26,10 @@ void DrawSheet(QPainter& painter)
   painter.setBrush(QColor(214, 225, 238));
   painter.drawRect(QRectF(sheet.left(), sheet.top(), sheet.width(), 34));
   painter.setPen(QPen(QColor(150, 170, 195), 4));
-  for (double x = 72; x < sheet.right(); x += 54) painter.drawLine(QPointF(x, sheet.top()), QPointF(x, sheet.bottom()));
-  for (double y = 48; y < sheet.bottom(); y += 34) painter.drawLine(QPointF(sheet.left(), y), QPointF(sheet.right(), y));
+  for (double x = 72; x < sheet.right(); x += 54)
+    painter.drawLine(QPointF(x, sheet.top()), QPointF(x, sheet.bottom()));
+  for (double y = 48; y < sheet.bottom(); y += 34)
+    painter.drawLine(QPointF(sheet.left(), y), QPointF(sheet.right(), y));
   painter.restore();
 
   painter.setBrush(Qt::NoBrush);

@@ -88,7 +88,8 @@ inline void FillFormulaSheet(CTableau& sheet, std::string_view formula)
 // follows the compiler's order of its operands).
 inline bool SameValue(double a, double b)
 {
-  return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  return (std::isnan(a) && std::isnan(b)) ||
+         std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 // The formula as the program evaluates it (its compact form) against the reference
@@ -102,7 +103,8 @@ inline std::string CheckFormulaForm(std::string_view formula)
   bool textFailed = false, formFailed = false;
   const double fromText = FormulaEvaluator(sheet).EvalExpNum(formula, textFailed);
   const double fromForm = sheet.EvalExpNum(formula, formFailed);
-  if (textFailed != formFailed || !SameValue(fromText, fromForm)) return "the form of a text evaluates otherwise";
+  if (textFailed != formFailed || !SameValue(fromText, fromForm))
+    return "the form of a text evaluates otherwise";
 
   CTableau engine;
   FillFormulaSheet(engine, formula);
@@ -112,7 +114,8 @@ inline std::string CheckFormulaForm(std::string_view formula)
       const auto& a = engine.Data.At(row, column);
       const auto& b = sheet.Data.At(row, column);
       if (!a) continue;
-      if (a->bCalcul != b->bCalcul || a->bError != b->bError) return "Calcul flags a cell otherwise than the texts";
+      if (a->bCalcul != b->bCalcul || a->bError != b->bError)
+        return "Calcul flags a cell otherwise than the texts";
       for (std::int32_t i = 0; i < a->NbVal; ++i) {
         if (!SameValue(a->ValNum[i], b->ValNum[i])) return "Calcul gives a value otherwise than the texts";
       }

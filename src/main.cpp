@@ -1,13 +1,12 @@
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QLocale>
+#include <QPixmap>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "app/CApp.h"
-#include "texts/Module1Texts.h"
 #include "dialogs/ApplicationPicture.h"
 #include "platform/GraphicalDisplay.h"
 #include "platform/MessageSink.h"
@@ -18,6 +17,7 @@
 #include "platform/qt/SystemDisplayServers.h"
 #include "platform/qt/ToolkitTranslations.h"
 #include "sheet/NumberDisplay.h"
+#include "texts/Module1Texts.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -52,7 +52,8 @@ int main(int argc, char** argv)
   ScopedMessageSink showMessagesInABox(messageBox);
 
   QtPlatform platform({QString::fromUtf8("Sans titre"), QString::fromStdString(Module1::efEnregistrerModif()),
-                       QString::fromStdString(Module1::bEnregistrer()), QString::fromStdString(Module1::bAnnuler()),
+                       QString::fromStdString(Module1::bEnregistrer()),
+                       QString::fromStdString(Module1::bAnnuler()),
                        QString::fromStdString(Module1::bNePasEnregistrer())},
                       QString::fromStdString(Module1::efRemplacerFichier()));
   CApp app(platform.Services());

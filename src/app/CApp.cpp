@@ -18,14 +18,13 @@
 #include "app/Menu.h"
 #include "app/MenuTable.h"
 #include "app/TextFieldEditItems.h"
-#include "prefs/PrefsFile.h"
-#include "texts/mMenu.h"
 #include "dialogs/DialAbout.h"
 #include "dialogs/caracteristics.h"
 #include "platform/FileChooser.h"
 #include "platform/PreferencesLocation.h"
 #include "platform/qt/OpenGLFrame.h"
 #include "platform/qt/SubWindowCloseKey.h"
+#include "prefs/PrefsFile.h"
 #include "shapes/EveryClassCellMaker.h"
 #include "sheet/CTableau.h"
 #include "sheet/Module1.h"
@@ -33,6 +32,7 @@
 #include "sheetwindow/CTitreCol.h"
 #include "sheetwindow/CTitreRangees.h"
 #include "sheetwindow/Fenetre1.h"
+#include "texts/mMenu.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ std::optional<std::string> PrefsPath(const PlatformServices& services)
 } // namespace
 
 CApp::CApp(PlatformServices services)
-    : frame_(std::make_unique<QMainWindow>()), area_(NewDocumentArea(*frame_)), palette_(frame_.get(), area_),
-      context_{services, area_, &palette_}
+    : frame_(std::make_unique<QMainWindow>()), area_(NewDocumentArea(*frame_)),
+      palette_(frame_.get(), area_), context_{services, area_, &palette_}
 {
   PrepareForOpenGLViews(*frame_);
   menu_ = new Menu(frame_.get());
@@ -184,7 +184,8 @@ void CApp::ReadPrefs()
     QFile file(QFile::decodeName(QByteArray::fromStdString(*path)));
     if (file.open(QIODevice::ReadOnly)) text = file.read(kMostPrefsRead);
   }
-  PrefsFile::SetCurrent(PrefsFile::Read(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))));
+  PrefsFile::SetCurrent(
+      PrefsFile::Read(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))));
 }
 
 void CApp::savePrefs()

@@ -30,7 +30,8 @@ Menu::Menu(QWidget* parent) : QMenuBar(parent)
     case MenuTable::Kind::Quit:
     case MenuTable::Kind::About:
       action = parentMenu->addAction(caption);
-      if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut.data(), entry.shortcut.size())));
+      if (!entry.shortcut.empty())
+        action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut.data(), entry.shortcut.size())));
       if (entry.kind == MenuTable::Kind::Quit) action->setMenuRole(QAction::QuitRole);
       if (entry.kind == MenuTable::Kind::About) action->setMenuRole(QAction::AboutRole);
       if (const std::optional<Command> command = entry.command)

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "texts/Module1Texts.h"
 #include "dialogs/ApplicationPicture.h"
+#include "texts/Module1Texts.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ void DialAbout::Event_Open()
 {
   LabelVersion()->setText(QApplication::applicationVersion());
   // No picture among the resources: the box shows none.
-  if (const QImage picture = IconeApplication(); !picture.isNull()) canvas1_->setPixmap(QPixmap::fromImage(picture));
+  if (const QImage picture = IconeApplication(); !picture.isNull())
+    canvas1_->setPixmap(QPixmap::fromImage(picture));
 }
 
 void DialAbout::mousePressEvent(QMouseEvent* event)

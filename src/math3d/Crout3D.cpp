@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/DrawContext.h"
 #include "math3d/ElementaryMatrices.h"
 #include "math3d/TruncateToInteger.h"
+#include "platform/DrawContext.h"
 
 namespace {
 

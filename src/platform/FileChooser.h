@@ -15,7 +15,8 @@ public:
   using FileWritten = std::function<std::string(const std::string& typedPath)>;
 
   virtual ~FileChooser() = default;
-  virtual std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter) = 0;
+  virtual std::optional<std::string> ChooseFileToOpen(const std::string& title,
+                                                      const std::string& filter) = 0;
   // The suggested name is offered in the dialog's name field. The name typed is taken as it
   // is, and the path returned is fileWritten of it: the file the dialog asked about before
   // replacing it.

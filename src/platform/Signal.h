@@ -44,7 +44,8 @@ public:
 
   bool HasListeners() const
   {
-    return std::any_of(slots_.begin(), slots_.end(), [](const std::shared_ptr<Slot>& s) { return s->connected; });
+    return std::any_of(slots_.begin(), slots_.end(),
+                       [](const std::shared_ptr<Slot>& s) { return s->connected; });
   }
 
 private:

@@ -40,15 +40,16 @@ std::int64_t Truncated(double value)
   return static_cast<std::int64_t>(std::trunc(value));
 }
 
-std::int64_t* const kCurrent[] = {&PrefFenetreLeft, &PrefFenetreTop,    &PrefFenetreHeight, &PrefFenetreWidth,
-                                  &PrefGraph3DLeft, &PrefGraph3DTop,    &PrefGraph3DHeight, &PrefGraph3DWidth,
-                                  &PrefCaractLeft,  &PrefCaractTop,     &PrefCaractHeight,  &PrefCaractWidth};
+std::int64_t* const kCurrent[] = {&PrefFenetreLeft, &PrefFenetreTop, &PrefFenetreHeight, &PrefFenetreWidth,
+                                  &PrefGraph3DLeft, &PrefGraph3DTop, &PrefGraph3DHeight, &PrefGraph3DWidth,
+                                  &PrefCaractLeft,  &PrefCaractTop,  &PrefCaractHeight,  &PrefCaractWidth};
 
 } // namespace
 
 std::int64_t LineValue(std::string_view line)
 {
-  while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && IsBlank(line.front()))
+    line.remove_prefix(1);
   bool negative = false;
   if (!line.empty() && (line.front() == '+' || line.front() == '-')) {
     negative = line.front() == '-';
@@ -71,7 +72,8 @@ WindowFrames Read(std::string_view text)
   WindowFrames values{};
   values[0] = nextValue();
   if (values[0] < kMarkerBelow) values[0] = nextValue();
-  for (std::size_t i = 1; i < values.size(); ++i) values[i] = nextValue();
+  for (std::size_t i = 1; i < values.size(); ++i)
+    values[i] = nextValue();
   const WindowFrames defaults = Defaults();
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (values[i] == 0) values[i] = defaults[i];
@@ -82,27 +84,30 @@ WindowFrames Read(std::string_view text)
 std::string Write(const WindowFrames& values)
 {
   std::string text = std::to_string(kMarker) + '\n';
-  for (std::int64_t value : values) text += std::to_string(value) + '\n';
+  for (std::int64_t value : values)
+    text += std::to_string(value) + '\n';
   return text;
 }
 
 WindowFrames Defaults()
 {
   using namespace WindowFrameDefaults;
-  return {FenetreLeft, FenetreTop, FenetreHeight, FenetreWidth, Graph3DLeft, Graph3DTop,
-          Graph3DHeight, Graph3DWidth, CaractLeft, CaractTop, CaractHeight, CaractWidth};
+  return {FenetreLeft,   FenetreTop,   FenetreHeight, FenetreWidth, Graph3DLeft,  Graph3DTop,
+          Graph3DHeight, Graph3DWidth, CaractLeft,    CaractTop,    CaractHeight, CaractWidth};
 }
 
 WindowFrames Current()
 {
   WindowFrames values{};
-  for (std::size_t i = 0; i < values.size(); ++i) values[i] = *kCurrent[i];
+  for (std::size_t i = 0; i < values.size(); ++i)
+    values[i] = *kCurrent[i];
   return values;
 }
 
 void SetCurrent(const WindowFrames& values)
 {
-  for (std::size_t i = 0; i < values.size(); ++i) *kCurrent[i] = values[i];
+  for (std::size_t i = 0; i < values.size(); ++i)
+    *kCurrent[i] = values[i];
 }
 
 } // namespace PrefsFile

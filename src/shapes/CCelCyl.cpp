@@ -3,15 +3,15 @@
 #include <cmath>
 #include <vector>
 
-#include "texts/Module1Texts.h"
+#include "math3d/Transfo3D.h"
+#include "math3d/TruncateToInteger.h"
 #include "platform/CurrentGL.h"
 #include "platform/DrawContext.h"
 #include "shapes/ShapeBounds.h"
 #include "shapes/ShapeDefaults.h"
 #include "shapes/ShapeIcon.h"
 #include "shapes/ShapePlacement.h"
-#include "math3d/Transfo3D.h"
-#include "math3d/TruncateToInteger.h"
+#include "texts/Module1Texts.h"
 
 namespace {
 // Default texts and labels: centre, orientation, then dimensions.

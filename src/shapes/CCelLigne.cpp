@@ -1,10 +1,10 @@
 #include "shapes/CCelLigne.h"
 
-#include "texts/Module1Texts.h"
 #include "platform/CurrentGL.h"
 #include "shapes/ShapeBounds.h"
 #include "shapes/ShapeDefaults.h"
 #include "shapes/ShapeIcon.h"
+#include "texts/Module1Texts.h"
 
 namespace {
 // Default texts and labels of the parameters.

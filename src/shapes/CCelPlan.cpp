@@ -1,11 +1,11 @@
 #include "shapes/CCelPlan.h"
 
-#include "texts/Module1Texts.h"
+#include "math3d/Transfo3D.h"
 #include "platform/CurrentGL.h"
 #include "shapes/ShapeBounds.h"
 #include "shapes/ShapeDefaults.h"
 #include "shapes/ShapePlacement.h"
-#include "math3d/Transfo3D.h"
+#include "texts/Module1Texts.h"
 
 namespace {
 // Default texts and labels: centre, orientation, then dimensions.

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "sheet/CCellule.h"
 #include "math3d/Cpt3d.h"
+#include "sheet/CCellule.h"
 
 // What the three rectangle cells share: eight parameters (centre, turns about X, Y, Z
 // in degrees, length, width), their bounds and the way their rectangle is sent.

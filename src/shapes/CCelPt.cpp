@@ -1,11 +1,11 @@
 #include "shapes/CCelPt.h"
 
-#include "texts/Module1Texts.h"
 #include "platform/CurrentGL.h"
 #include "platform/DrawContext.h"
 #include "shapes/ShapeBounds.h"
 #include "shapes/ShapeDefaults.h"
 #include "shapes/ShapeIcon.h"
+#include "texts/Module1Texts.h"
 
 namespace {
 // Default texts and labels of the parameters.

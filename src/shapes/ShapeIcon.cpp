@@ -1,7 +1,7 @@
 #include "shapes/ShapeIcon.h"
 
-#include "texts/Module1Texts.h"
 #include "platform/DrawContext.h"
+#include "texts/Module1Texts.h"
 
 namespace ShapeIcon {
 

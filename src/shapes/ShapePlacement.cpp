@@ -1,7 +1,7 @@
 #include "shapes/ShapePlacement.h"
 
-#include "sheet/CCellule.h"
 #include "math3d/Transfo3D.h"
+#include "sheet/CCellule.h"
 
 namespace ShapePlacement {
 

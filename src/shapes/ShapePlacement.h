@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/GLLayer.h"
 #include "math3d/Cpt3d.h"
+#include "platform/GLLayer.h"
 
 class CCellule;
 

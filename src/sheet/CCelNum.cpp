@@ -1,9 +1,9 @@
 #include "sheet/CCelNum.h"
 
-#include "texts/Module1Texts.h"
 #include "platform/DrawContext.h"
 #include "sheet/CellTextLayout.h"
 #include "sheet/NumberDisplay.h"
+#include "texts/Module1Texts.h"
 
 CCelNum::CCelNum()
 {

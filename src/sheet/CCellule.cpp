@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/DrawContext.h"
 #include "math3d/Crout3D.h"
 #include "math3d/TruncateToInteger.h"
+#include "platform/DrawContext.h"
 
 namespace {
 bool InRange(std::int64_t i, std::size_t size)

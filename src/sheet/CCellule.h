@@ -47,7 +47,7 @@ public:
   std::int32_t Type = 0;
   bool bCalcul = false; // values up to date
   bool bError = false;  // last calculation failed
-  CompactString Nom; // most cells have none
+  CompactString Nom;    // most cells have none
   // Parameter arrays; they may hold more entries than NbVal, only [0, NbVal) are parameters.
   // The texts keep their formulas read (ParameterTexts).
   ParameterTexts Text = ParameterTexts(2);

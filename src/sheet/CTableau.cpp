@@ -1,7 +1,7 @@
 #include "sheet/CTableau.h"
 
-#include "sheet/SheetAxis.h"
 #include "math3d/ValeursMinMax.h"
+#include "sheet/SheetAxis.h"
 
 void CTableau::InitTableau(std::int64_t rows, std::int64_t columns, std::int64_t rowHeight,
                            std::int64_t columnWidth)

@@ -11,7 +11,9 @@ namespace {
 // A form's reads of cells, as LectureCellule gives them.
 auto CellsOf(const CTableau& sheet)
 {
-  return [&sheet](std::int64_t row, std::int64_t column, bool& err) { return sheet.LectureCellule(row, column, err); };
+  return [&sheet](std::int64_t row, std::int64_t column, bool& err) {
+    return sheet.LectureCellule(row, column, err);
+  };
 }
 
 } // namespace

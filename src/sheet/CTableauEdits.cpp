@@ -70,7 +70,8 @@ bool CTableau::SetLabel(std::int64_t row, std::int64_t column, std::string_view 
   return true;
 }
 
-bool CTableau::SetParameterText(std::int64_t row, std::int64_t column, std::int64_t index, std::string_view text)
+bool CTableau::SetParameterText(std::int64_t row, std::int64_t column, std::int64_t index,
+                                std::string_view text)
 {
   const std::shared_ptr<CCellule>& cell = Data.At(row, column);
   if (!cell || !IsParameter(*cell, index)) return false;

@@ -57,7 +57,10 @@ public:
   // taken by the power function, which differs from 1 / divisor in the last bit for about
   // one double in 1,200 (and may give another NaN). The exponent must come from memory: a
   // constant one would let the compiler take the quotient instead.
-  static double Reciprocal(double divisor, float exponent) { return std::pow(divisor, static_cast<double>(exponent)); }
+  static double Reciprocal(double divisor, float exponent)
+  {
+    return std::pow(divisor, static_cast<double>(exponent));
+  }
 
   // Made by FormulaForms, which holds the terms.
   FormulaForm() { value_.constant = 0; }
@@ -81,7 +84,8 @@ public:
   };
 
   // With suspension, a failed read outside groups and calls is recorded there.
-  template <class ReadCell> double Evaluate(ReadCell&& readCell, bool& err, Suspension* suspension = nullptr) const
+  template <class ReadCell>
+  double Evaluate(ReadCell&& readCell, bool& err, Suspension* suspension = nullptr) const
   {
     if (!ReadsCells()) {
       err = count_ == kFailingConstant;
@@ -106,7 +110,8 @@ public:
 
   // Goes on from a suspension, reading its cell again: gives what Evaluate would give now.
   template <class ReadCell>
-  static double Resume(const Suspension& from, ReadCell&& readCell, bool& err, Suspension* suspension = nullptr)
+  static double Resume(const Suspension& from, ReadCell&& readCell, bool& err,
+                       Suspension* suspension = nullptr)
   {
     const Term* t = from.term;
     return EvaluateTerms(t, readCell, err, suspension, from.sum, from.product);
@@ -118,8 +123,8 @@ private:
   static constexpr double kAloneSum = -0.0;
 
   template <class ReadCell>
-  static double EvaluateTerms(const Term*& t, ReadCell& readCell, bool& err, Suspension* suspension, double sum,
-                               double product)
+  static double EvaluateTerms(const Term*& t, ReadCell& readCell, bool& err, Suspension* suspension,
+                              double sum, double product)
   {
     for (;;) {
       const Term& term = *t++;
@@ -181,8 +186,7 @@ private:
   static constexpr std::uint32_t kFailingConstant = UINT32_MAX;
 
   // Packed so that a form takes 12 bytes: a shape's nine forms fill a smaller block.
-  union Value
-  {
+  union Value {
     double constant;   // the value of a text that reads no cell
     const Term* terms; // count_ terms
   } __attribute__((packed, aligned(4)));

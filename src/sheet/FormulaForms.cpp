@@ -139,7 +139,8 @@ public:
       Term& term = terms[at];
 
       // Operator phase.
-      while (At(s, pos) == ' ') ++pos;
+      while (At(s, pos) == ' ')
+        ++pos;
       const char c = At(s, pos);
       bool ends = false;
       if (c == '+' || c == '-') {
@@ -270,7 +271,8 @@ template <class ReadText> FormulaForms FormulaForms::Make(std::size_t count, Rea
     const std::size_t first = reader.terms.size();
     readText(reader, i);
     const auto begin = reader.terms.begin() + static_cast<std::ptrdiff_t>(first);
-    if (std::any_of(begin, reader.terms.end(), [](const Term& t) { return t.operand == Operand::Reference; })) {
+    if (std::any_of(begin, reader.terms.end(),
+                    [](const Term& t) { return t.operand == Operand::Reference; })) {
       forms[i].count_ = static_cast<std::uint32_t>(reader.terms.size() - first);
       forms[i].value_.terms = reinterpret_cast<const Term*>(first); // an index until the block is made
     } else {

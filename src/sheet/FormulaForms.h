@@ -41,7 +41,9 @@ private:
   // Reads count texts, readText(reader, i) appending the terms of text i.
   template <class ReadText> static FormulaForms Make(std::size_t count, ReadText&& readText, bool alone);
 
-  static constexpr std::size_t kFormsOffset = alignof(FormulaForm) > sizeof(std::uint32_t) ? alignof(FormulaForm) : sizeof(std::uint32_t);
+  static constexpr std::size_t kFormsOffset = alignof(FormulaForm) > sizeof(std::uint32_t)
+                                                  ? alignof(FormulaForm)
+                                                  : sizeof(std::uint32_t);
   std::uint32_t Count() const { return *reinterpret_cast<const std::uint32_t*>(block_.get()); }
 
   // A count, the forms, then the terms of those that read cells.

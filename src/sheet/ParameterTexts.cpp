@@ -187,7 +187,8 @@ bool operator==(const ParameterTexts& a, const ParameterTexts& b)
 
 bool operator==(const ParameterTexts& a, const std::vector<std::string>& b)
 {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](std::string_view x, const std::string& y) { return x == y; });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](std::string_view x, const std::string& y) { return x == y; });
 }
 
 std::ostream& operator<<(std::ostream& out, const ParameterTexts::Text& text)

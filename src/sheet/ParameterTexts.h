@@ -97,14 +97,27 @@ public:
   using pointer = void;
 
   const_iterator() = default;
-  const_iterator(const ParameterTexts* texts, std::size_t i) : texts_(texts), i_(static_cast<difference_type>(i)) {}
+  const_iterator(const ParameterTexts* texts, std::size_t i)
+      : texts_(texts), i_(static_cast<difference_type>(i))
+  {
+  }
 
   std::string_view operator*() const { return (*texts_)[static_cast<std::size_t>(i_)]; }
   std::string_view operator[](difference_type n) const { return *(*this + n); }
   const_iterator& operator++() { return ++i_, *this; }
-  const_iterator operator++(int) { const_iterator was = *this; ++i_; return was; }
+  const_iterator operator++(int)
+  {
+    const_iterator was = *this;
+    ++i_;
+    return was;
+  }
   const_iterator& operator--() { return --i_, *this; }
-  const_iterator operator--(int) { const_iterator was = *this; --i_; return was; }
+  const_iterator operator--(int)
+  {
+    const_iterator was = *this;
+    --i_;
+    return was;
+  }
   const_iterator& operator+=(difference_type n) { return i_ += n, *this; }
   const_iterator& operator-=(difference_type n) { return i_ -= n, *this; }
   friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
@@ -135,8 +148,7 @@ class ParameterTexts::Text
 public:
   Text(ParameterTexts& texts, std::size_t i) : texts_(texts), i_(i) {}
   template <class T>
-    requires std::constructible_from<std::string_view, T>
-  Text& operator=(T&& text)
+  requires std::constructible_from<std::string_view, T> Text& operator=(T&& text)
   {
     texts_.Set(i_, std::string_view(text));
     return *this;

@@ -11,7 +11,8 @@ namespace {
 
 std::int32_t ParameterCount(const CCellule& cell)
 {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(cell.NbVal, 0, static_cast<std::int64_t>(cell.Text.size())));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(cell.NbVal, 0, static_cast<std::int64_t>(cell.Text.size())));
 }
 
 // The type code as GetType gives it (no cell class overrides it), read without a call:
@@ -46,12 +47,15 @@ bool SheetCalculation::CalculCell(std::int64_t row, std::int64_t column)
 {
   const std::shared_ptr<CCellule>& cell = sheet_.Data.At(row, column);
   if (!cell || cell->GetType() == TypeCellule::Texte) return false;
-  auto readCell = [this](std::int64_t r, std::int64_t c, bool& err) { return sheet_.LectureCellule(r, c, err); };
+  auto readCell = [this](std::int64_t r, std::int64_t c, bool& err) {
+    return sheet_.LectureCellule(r, c, err);
+  };
   bool anyFailed = false;
   const std::int32_t count = ParameterCount(*cell);
   for (std::int32_t i = 0; i < count; ++i) {
     bool failed = false;
-    const double value = cell->Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count)).Evaluate(readCell, failed);
+    const double value = cell->Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count))
+                             .Evaluate(readCell, failed);
     cell->SetValNum(failed ? 0.0 : value, i);
     anyFailed = anyFailed || failed;
   }
@@ -100,10 +104,10 @@ SheetCalculation::Pending SheetCalculation::Settle(CCellule& cell, Progress& pro
   for (std::int32_t i = progress.parameter; i < count; ++i) {
     FormulaForm::Suspension stop;
     bool failed = false;
-    const double value =
-        progress.suspension.term
-            ? FormulaForm::Resume(progress.suspension, readCell, failed, &stop)
-            : cell.Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count)).Evaluate(readCell, failed, &stop);
+    const double value = progress.suspension.term
+                             ? FormulaForm::Resume(progress.suspension, readCell, failed, &stop)
+                             : cell.Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count))
+                                   .Evaluate(readCell, failed, &stop);
     progress.suspension = {};
     if (pending.cell) {
       progress.parameter = i;
@@ -127,7 +131,8 @@ SheetCalculation::Pending SheetCalculation::Settle(CCellule& cell, Progress& pro
   return {};
 }
 
-SheetCalculation::Pending SheetCalculation::NextNotCalculatedRead(const CCellule& cell, Progress& progress) const
+SheetCalculation::Pending SheetCalculation::NextNotCalculatedRead(const CCellule& cell,
+                                                                  Progress& progress) const
 {
   const std::int32_t count = ParameterCount(cell);
   for (std::int32_t& i = progress.lookupParameter; i < count; ++i, progress.term = 0) {
@@ -199,7 +204,9 @@ void SheetCalculation::Calcul(KeptState& kept)
   order.reserve(static_cast<std::size_t>(toCalculate));
 
   // The cell below the top of the stack waits for the top's cell, which is there.
-  auto waitedFor = [&](const Waiting& below) { return below.reference ? below.reference->cell : details.back().waitsFor; };
+  auto waitedFor = [&](const Waiting& below) {
+    return below.reference ? below.reference->cell : details.back().waitsFor;
+  };
   auto push = [&](CCellule* cell, const Progress& progress) {
     const FormulaForm::Suspension& at = progress.suspension;
     const bool plain = at.term && progress.parameter == 0 && !progress.failedBefore && !progress.lookingUp &&
@@ -308,8 +315,10 @@ void SheetCalculation::Calcul(KeptState& kept)
   }
   // Then whatever is left, in reading order.
   if (static_cast<std::int64_t>(order.size()) < toCalculate) {
-    sheet_.Data.ForEachCell([&](std::int64_t row, std::int64_t column, const std::shared_ptr<CCellule>& root) {
-      if (settled.Marked(row, column) || TypeOf(*root) == TypeCellule::Texte || !NotCalculated(root.get())) return;
+    sheet_.Data.ForEachCell([&](std::int64_t row, std::int64_t column,
+                                const std::shared_ptr<CCellule>& root) {
+      if (settled.Marked(row, column) || TypeOf(*root) == TypeCellule::Texte || !NotCalculated(root.get()))
+        return;
       calculate(root.get(), {static_cast<std::int32_t>(row), static_cast<std::int32_t>(column)});
     });
   }

@@ -79,7 +79,8 @@ public:
     const Waiting& Below(std::size_t depth) const
     {
       const std::size_t i = size_ - 1 - depth;
-      return static_cast<std::size_t>(top_ - begin_) > depth ? top_[-1 - static_cast<std::ptrdiff_t>(depth)] : chunks_[i / kChunk][i % kChunk];
+      return static_cast<std::size_t>(top_ - begin_) > depth ? top_[-1 - static_cast<std::ptrdiff_t>(depth)]
+                                                             : chunks_[i / kChunk][i % kChunk];
     }
     // Gives back every chunk but the first: the room of a long chain is not kept.
     void ShrinkToFirstChunk();

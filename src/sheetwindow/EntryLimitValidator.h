@@ -5,7 +5,6 @@
 #include "dialogs/Utf8ByteLimitValidator.h"
 #include "sheet/DocumentWriter.h"
 
-
 // The entry field's limits on typing: one line (a line break becomes a space, see
 // OneLineValidator), at most 100 characters and at most 255 bytes of UTF-8 (what a document
 // stores of a text). Only what is typed or pasted into the field is cut, as the toolkit's

@@ -91,9 +91,10 @@ void Fenetre1::CreateControls()
           });
   repaintConnection_ = sheet_->RepaintRequested.Connect([this] { tableau_->repaint(); });
   changeConnection_ = sheet_->Changed.Connect([this](const SheetChange& change) { Tableau_Changed(change); });
-  getCellConnection_ =
-      sheet_->GetCell.Connect([palettes = context_.palette](std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> sheet) {
-        if (caracteristics* palette = palettes->OpenPalette()) palette->GetCell(std::move(cell), std::move(sheet));
+  getCellConnection_ = sheet_->GetCell.Connect(
+      [palettes = context_.palette](std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> sheet) {
+        if (caracteristics* palette = palettes->OpenPalette())
+          palette->GetCell(std::move(cell), std::move(sheet));
       });
 
   scrollBarHori_ = new QScrollBar(Qt::Horizontal, this);
@@ -110,22 +111,24 @@ void Fenetre1::CreateControls()
 
   saisie_ = new QLineEdit(this);
   saisie_->setObjectName("Saisie");
-  saisie_->setToolTip(QString::fromUtf8("Champ pour l'\u00e9dition du contenu d'une cellule texte ou num\u00e9rique. "
-                                        "Permet \u00e9galement de donner un nom \u00e0 une entit\u00e9 graphique."));
+  saisie_->setToolTip(
+      QString::fromUtf8("Champ pour l'\u00e9dition du contenu d'une cellule texte ou num\u00e9rique. "
+                        "Permet \u00e9galement de donner un nom \u00e0 une entit\u00e9 graphique."));
   // Not the field's own maximum length, which would also cut a longer text read from a document.
   entryLimit_ = new EntryLimitValidator(saisie_);
   saisie_->setValidator(entryLimit_);
   saisie_->installEventFilter(this);
 
   validation_ = new ValidationCanvas(this);
-  connect(validation_, &ValidationCanvas::Pressed, this, [this](int x, int y) { Validation_MouseDown(x, y); });
+  connect(validation_, &ValidationCanvas::Pressed, this,
+          [this](int x, int y) { Validation_MouseDown(x, y); });
 }
 
 void Fenetre1::PlaceControls()
 {
   const auto rects = SheetWindowLayout::Place(width(), height());
-  QWidget* controls[SheetWindowLayout::kControls] = {tableau_, scrollBarHori_, scrollBarVert_, titreCol_,
-                                                     titreRangees_, saisie_,       validation_};
+  QWidget* controls[SheetWindowLayout::kControls] = {tableau_,      scrollBarHori_, scrollBarVert_, titreCol_,
+                                                     titreRangees_, saisie_,        validation_};
   for (int i = 0; i < SheetWindowLayout::kControls; ++i) {
     const SheetWindowLayout::Rect& r = rects[static_cast<std::size_t>(i)];
     controls[i]->setGeometry(r.left, r.top, r.width, r.height);
@@ -157,8 +160,10 @@ void Fenetre1::SetScrollRanges()
     // A narrower range moves a bar; the view follows below, in one move.
     const QSignalBlocker quietHori(scrollBarHori_);
     const QSignalBlocker quietVert(scrollBarVert_);
-    ApplyRange(*scrollBarHori_, SheetScrolling::Range(sheet_->NbColonnes, sheet_->LargColonnes, tableau_->width()));
-    ApplyRange(*scrollBarVert_, SheetScrolling::Range(sheet_->NbRangees, sheet_->HautRangees, tableau_->height()));
+    ApplyRange(*scrollBarHori_,
+               SheetScrolling::Range(sheet_->NbColonnes, sheet_->LargColonnes, tableau_->width()));
+    ApplyRange(*scrollBarVert_,
+               SheetScrolling::Range(sheet_->NbRangees, sheet_->HautRangees, tableau_->height()));
   }
   // The view stays at the sheet's offsets (reset by a document read into it), brought within
   // the new ranges. A view already there is left alone: a resized window repaints anyway.
@@ -220,7 +225,8 @@ void Fenetre1::Tableau_Changed(const SheetChange& change)
 bool Fenetre1::Tableau_MouseWheel(std::int64_t, std::int64_t, std::int64_t dx, std::int64_t dy)
 {
   // One step is one row down, or one pixel to the right.
-  const std::int64_t v = SheetScrolling::WheelOffset(sheet_->Ypos, dy, sheet_->HautRangees, scrollBarVert_->maximum());
+  const std::int64_t v =
+      SheetScrolling::WheelOffset(sheet_->Ypos, dy, sheet_->HautRangees, scrollBarVert_->maximum());
   const std::int64_t h = SheetScrolling::WheelOffset(sheet_->Xpos, dx, 1, scrollBarHori_->maximum());
   ScrollTo(h, v);
   return true;

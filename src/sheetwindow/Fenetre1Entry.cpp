@@ -14,7 +14,8 @@ void Fenetre1::SelCellule(std::int64_t column, std::int64_t row)
     ShowInEntry({});
     saisie_->setFocus();
   } else if (cell->GetType() == TypeCellule::Texte || cell->GetType() == TypeCellule::Nombre) {
-    ShowInEntry(QString::fromStdString(cell->GetType() == TypeCellule::Texte ? cell->GetNom() : cell->GetText(0)));
+    ShowInEntry(
+        QString::fromStdString(cell->GetType() == TypeCellule::Texte ? cell->GetNom() : cell->GetText(0)));
     saisie_->setFocus();
     saisie_->selectAll();
   } else {

@@ -2,8 +2,6 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "texts/TextFenetre.h"
-#include "texts/mMenu.h"
 #include "platform/FileChooser.h"
 #include "platform/SaveChangesQuestion.h"
 #include "platform/qt/FileSystemPath.h"
@@ -13,6 +11,8 @@
 #include "sheetwindow/AtomicFileSave.h"
 #include "sheetwindow/DocumentFileName.h"
 #include "sheetwindow/Fenetre1.h"
+#include "texts/TextFenetre.h"
+#include "texts/mMenu.h"
 
 namespace {
 
@@ -51,9 +51,8 @@ bool Fenetre1::EnregistreSous()
   setWindowTitle(QString::fromStdString(title));
   // The name typed takes the extension (the open dialog shows documents only), and the
   // dialog asks about that file before it is replaced.
-  const std::optional<std::string> path =
-      context_.services.files.ChooseFileToSave(mMenu::mSauvegarderSous(), DocumentFileName::kFilter, title,
-                                               DocumentFileName::WithExtension);
+  const std::optional<std::string> path = context_.services.files.ChooseFileToSave(
+      mMenu::mSauvegarderSous(), DocumentFileName::kFilter, title, DocumentFileName::WithExtension);
   if (!path) return false;
   if (!WriteDocument(*sheet_, *path)) return false;
   SetCurrentFile(path);

@@ -20,8 +20,8 @@ int ToBarInt(std::int64_t value)
 
 BarRange Range(std::int64_t count, std::int64_t size, std::int64_t controlExtent)
 {
-  const std::int64_t content = std::clamp<std::int64_t>(count, 0, kMaxFactor) *
-                               std::clamp<std::int64_t>(size, 0, kMaxFactor);
+  const std::int64_t content =
+      std::clamp<std::int64_t>(count, 0, kMaxFactor) * std::clamp<std::int64_t>(size, 0, kMaxFactor);
   const std::int64_t control = std::clamp<std::int64_t>(controlExtent, 0, kIntMax);
   return {ToBarInt(content - control), static_cast<int>(control), kLineStep};
 }

@@ -24,6 +24,7 @@ BarRange Range(std::int64_t count, std::int64_t size, std::int64_t controlExtent
 // The offset after steps wheel steps of stepSize pixels each (positive towards higher
 // columns or rows), kept within 0 and maximum (0 when maximum is below 0; never past what
 // a scroll bar holds).
-std::int64_t WheelOffset(std::int64_t offset, std::int64_t steps, std::int64_t stepSize, std::int64_t maximum);
+std::int64_t WheelOffset(std::int64_t offset, std::int64_t steps, std::int64_t stepSize,
+                         std::int64_t maximum);
 
 } // namespace SheetScrolling

@@ -42,13 +42,15 @@ void Follow(int designStart, int designLength, int designExtent, int extent, boo
 
 } // namespace
 
-std::array<SheetWindowLayout::Rect, SheetWindowLayout::kControls> SheetWindowLayout::Place(int width, int height)
+std::array<SheetWindowLayout::Rect, SheetWindowLayout::kControls> SheetWindowLayout::Place(int width,
+                                                                                           int height)
 {
   std::array<Rect, kControls> rects;
   for (int i = 0; i < kControls; ++i) {
     const Placement& p = kPlacements[i];
     Rect& r = rects[static_cast<std::size_t>(i)];
-    Follow(p.design.left, p.design.width, kDesignWidth, width, p.locks & kLeft, p.locks & kRight, r.left, r.width);
+    Follow(p.design.left, p.design.width, kDesignWidth, width, p.locks & kLeft, p.locks & kRight, r.left,
+           r.width);
     Follow(p.design.top, p.design.height, kDesignHeight, height, p.locks & kTop, p.locks & kBottom, r.top,
            r.height);
   }

@@ -17,7 +17,16 @@ public:
     bool operator==(const Rect&) const = default;
   };
 
-  enum Control { Tableau, ScrollBarHori, ScrollBarVert, TitreCol, TitreRangees, Saisie, Validation, kControls };
+  enum Control {
+    Tableau,
+    ScrollBarHori,
+    ScrollBarVert,
+    TitreCol,
+    TitreRangees,
+    Saisie,
+    Validation,
+    kControls
+  };
 
   static constexpr int kDesignWidth = 400;
   static constexpr int kDesignHeight = 400;

@@ -1,9 +1,9 @@
 // The accessors of every text constant: each one asks the lookup anew, under its own key.
+#include "platform/LocalizedStrings.h"
 #include "texts/Module1Texts.h"
 #include "texts/TextCatalog.h"
 #include "texts/TextFenetre.h"
 #include "texts/mMenu.h"
-#include "platform/LocalizedStrings.h"
 
 #define CUBENOR_DEFINE_TEXT(module, name, text)                                                              \
   std::string module::name(std::string_view language)                                                        \

@@ -5,11 +5,11 @@
 #include <limits>
 #include <utility>
 
+#include "math3d/X3Light.h"
 #include "platform/CurrentGL.h"
 #include "sheet/CCellule.h"
 #include "sheet/CTableau.h"
 #include "view3d/X3Core.h"
-#include "math3d/X3Light.h"
 #include "view3d/X3Surface.h"
 
 namespace {

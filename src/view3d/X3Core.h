@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/GLConstants.h"
 #include "math3d/X3Light.h"
 #include "math3d/X3Quaternion.h"
+#include "platform/GLConstants.h"
 #include "view3d/X3Surface.h"
 
 // Set-up of a 3-D surface's OpenGL context and the view rotation, through the current

@@ -11,11 +11,11 @@
 
 #include "AboutBoxClicker.h"
 #include "TestOutput.h"
+#include "app/CApp.h"
 #include "dialogs/ApplicationPicture.h"
 #include "dialogs/caracteristics.h"
 #include "doubles/ScriptedPlatform.h"
 #include "sheetwindow/Fenetre1.h"
-#include "app/CApp.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ std::vector<DialAbout*> AboutBoxesShown()
 {
   std::vector<DialAbout*> boxes;
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* box = qobject_cast<DialAbout*>(window); box != nullptr && box->isVisible()) boxes.push_back(box);
+    if (auto* box = qobject_cast<DialAbout*>(window); box != nullptr && box->isVisible())
+      boxes.push_back(box);
   }
   return boxes;
 }

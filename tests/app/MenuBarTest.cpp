@@ -29,7 +29,8 @@ TEST(MenuBar, FourMenusInOrderWithTheirCaptionsAndShortcuts)
   const QList<QAction*> menus = bar.actions();
   ASSERT_EQ(menus.size(), 4);
   const char* const titles[] = {"Fichier", "Edition", "Cellules", "Cubenor"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(menus[i]->text(), QString::fromUtf8(titles[i]));
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(menus[i]->text(), QString::fromUtf8(titles[i]));
 
   const Row items[] = {
       {Command::FichierNouveau, "Nouveau", "Ctrl+N"},
@@ -93,7 +94,8 @@ TEST(MenuBar, TableAndSubmenuLookup)
 
   // Every name is unique in the whole bar.
   std::set<std::string_view> names;
-  for (const MenuTable::Entry& entry : entries) EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+  for (const MenuTable::Entry& entry : entries)
+    EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
 }
 
 // The bar is the table: every command has one entry, and its item, found by the command or by

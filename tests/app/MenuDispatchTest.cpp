@@ -134,11 +134,13 @@ TEST(MenuDispatch, FallsBackToTheApplication)
 
   test.app.Dispatch(Command::FichierOuvrir);
   EXPECT_EQ(stub->ran, 1);
-  EXPECT_TRUE(test.platform.files.requests.empty()) << "handled by the window: the application's open stays out";
+  EXPECT_TRUE(test.platform.files.requests.empty())
+      << "handled by the window: the application's open stays out";
 
   test.app.Dispatch(Command::FichierNouveau);
   EXPECT_EQ(stub->ran, 2);
-  EXPECT_EQ(test.app.DocumentArea()->subWindowList().size(), 2) << "not handled: the application made a document";
+  EXPECT_EQ(test.app.DocumentArea()->subWindowList().size(), 2)
+      << "not handled: the application made a document";
 
   // The sheet window has no handler for About: the application shows a new box.
   test.app.Dispatch(Command::AppleAproposdeNumerale);
@@ -184,13 +186,15 @@ TEST(MenuShortcuts, CtrlWClosesTheFrontWindowWithoutAmbiguity)
   ASSERT_EQ(test.app.DocumentArea()->subWindowList().size(), 2);
   for (QMdiSubWindow* sub : test.app.DocumentArea()->subWindowList()) {
     for (QAction* action : sub->systemMenu()->actions())
-      EXPECT_FALSE(action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))) << action->text().toStdString();
+      EXPECT_FALSE(action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+          << action->text().toStdString();
   }
   WarningCatcher warnings;
   QTest::keyClick(test.Front()->Saisie(), Qt::Key_W, Qt::ControlModifier);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(test.app.DocumentArea()->subWindowList().size(), 1);
-  EXPECT_TRUE(WarningCatcher::Caught().filter("Ambiguous").isEmpty()) << WarningCatcher::Caught().join("\n").toStdString();
+  EXPECT_TRUE(WarningCatcher::Caught().filter("Ambiguous").isEmpty())
+      << WarningCatcher::Caught().join("\n").toStdString();
 }
 
 // The Edit items serve the text field that has the focus, each as the field allows, and

@@ -62,7 +62,8 @@ TEST(QuitQuestion, EachQuestionStandsOverItsOwnDocument)
   test.app.Event_NewDocument();
   const QList<QMdiSubWindow*> documents = area->subWindowList();
   ASSERT_EQ(documents.size(), 2);
-  for (QMdiSubWindow* sub : documents) static_cast<Fenetre1*>(sub->widget())->Tableau().Modif = true;
+  for (QMdiSubWindow* sub : documents)
+    static_cast<Fenetre1*>(sub->widget())->Tableau().Modif = true;
   // At each question: the active document, and whether it is shown on top.
   using Front = std::pair<QMdiSubWindow*, bool>;
   std::vector<Front> fronts;

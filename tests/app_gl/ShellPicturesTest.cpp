@@ -16,7 +16,9 @@ namespace {
 QImage ShownFrame(const QMainWindow& frame)
 {
   const QRect area = frame.frameGeometry();
-  return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+      .toImage();
 }
 
 QMenu* OpenMenu(Menu& bar, int index)

@@ -49,7 +49,8 @@ TEST(ViewsInTheFrame, LiveInTheFrameAndOutliveTheirSheetWindow)
   EXPECT_EQ(test.app.DocumentArea()->activeSubWindow(), view->SubWindow());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
   QTest::qWait(200);
-  SaveTestPicture(QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 800).toImage(), "shell-view-in-frame");
+  SaveTestPicture(QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 800).toImage(),
+                  "shell-view-in-frame");
 
   test.app.RefreshMenus();
   EXPECT_EQ(test.Enabled(),
@@ -92,7 +93,8 @@ TEST(ViewsInTheFrame, FramesDoNotDriftOverTenOpenings)
     CloseWithoutSaving(window);
   }
   for (const QList<QRect>* frames : {&sheetFrames, &viewFrames, &paletteFrames}) {
-    for (const QRect& frame : *frames) EXPECT_EQ(frame, frames->front());
+    for (const QRect& frame : *frames)
+      EXPECT_EQ(frame, frames->front());
   }
   EXPECT_EQ(PrefsFile::Current(), PrefsFile::Defaults()) << "each stored back the frame it opened at";
 }

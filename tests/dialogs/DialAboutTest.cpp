@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "TestOutput.h"
-#include "texts/Module1Texts.h"
 #include "dialogs/DialAbout.h"
+#include "texts/Module1Texts.h"
 
 namespace {
 
@@ -17,7 +17,10 @@ namespace {
 class ProgramVersion
 {
 public:
-  ProgramVersion() : saved_(QApplication::applicationVersion()) { QApplication::setApplicationVersion("2.0.3"); }
+  ProgramVersion() : saved_(QApplication::applicationVersion())
+  {
+    QApplication::setApplicationVersion("2.0.3");
+  }
   ~ProgramVersion() { QApplication::setApplicationVersion(saved_); }
 
 private:
@@ -70,11 +73,8 @@ TEST(DialAbout, APressAnywhereClosesItAndNoKeyDoes)
     const char* where;
     QPoint at;
   } cases[] = {
-      {"background", QPoint(450, 150)},
-      {"product name", QPoint(240, 70)},
-      {"description", QPoint(230, 180)},
-      {"picture", QPoint(70, 70)},
-      {"separator", QPoint(200, 111)},
+      {"background", QPoint(450, 150)}, {"product name", QPoint(240, 70)}, {"description", QPoint(230, 180)},
+      {"picture", QPoint(70, 70)},      {"separator", QPoint(200, 111)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);

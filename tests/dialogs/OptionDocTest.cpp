@@ -33,8 +33,8 @@ public:
     // The sizes the window follows are those of the sheet, written before.
     follow = sheet.Changed.Connect([this](const SheetChange& change) {
       if (change.what != SheetChange::What::Layout) return;
-      calls.push_back("follow " + std::to_string(sheet.LargColonnes) + " " + std::to_string(sheet.HautRangees) +
-                      (sheet.Modif ? " modified" : ""));
+      calls.push_back("follow " + std::to_string(sheet.LargColonnes) + " " +
+                      std::to_string(sheet.HautRangees) + (sheet.Modif ? " modified" : ""));
     });
   }
 

@@ -7,8 +7,8 @@
 
 #include "WindowTestContext.h"
 
-#include "prefs/WindowFramePrefs.h"
 #include "dialogs/caracteristics.h"
+#include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
 
 // A new sheet (the grid a sheet window opens with), calculated, not modified, with the cell

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "WindowTestContext.h"
-#include "prefs/WindowFramePrefs.h"
 #include "dialogs/caracteristics.h"
+#include "prefs/WindowFramePrefs.h"
 #include "shapes/CCelCube.h"
 #include "sheet/CTableau.h"
 #include "view3d/qt/WindGraph3D.h"

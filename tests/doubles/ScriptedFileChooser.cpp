@@ -1,12 +1,14 @@
 #include "doubles/ScriptedFileChooser.h"
 
-std::optional<std::string> ScriptedFileChooser::ChooseFileToOpen(const std::string& title, const std::string& filter)
+std::optional<std::string> ScriptedFileChooser::ChooseFileToOpen(const std::string& title,
+                                                                 const std::string& filter)
 {
   requests.push_back({title, filter, {}, false});
   return Next();
 }
 
-std::optional<std::string> ScriptedFileChooser::ChooseFileToSave(const std::string& title, const std::string& filter,
+std::optional<std::string> ScriptedFileChooser::ChooseFileToSave(const std::string& title,
+                                                                 const std::string& filter,
                                                                  const std::string& suggestedName,
                                                                  const FileWritten& fileWritten)
 {

@@ -23,7 +23,8 @@ public:
   void OnTestStart(const testing::TestInfo&) override
   {
     const std::string reason = "no X server for the end-to-end tests: " + why_.toStdString();
-    if (qgetenv("CUBENOR_REQUIRE_DISPLAY") == "1") GTEST_FAIL() << reason << " (CUBENOR_REQUIRE_DISPLAY is set)";
+    if (qgetenv("CUBENOR_REQUIRE_DISPLAY") == "1")
+      GTEST_FAIL() << reason << " (CUBENOR_REQUIRE_DISPLAY is set)";
     GTEST_SKIP() << reason;
   }
 

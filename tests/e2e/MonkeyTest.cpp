@@ -30,9 +30,10 @@ namespace {
 // What may be typed, as key names (xdotool's "type" takes the rest of a chain as its text):
 // letters, digits and formula signs, never a slash or a dot, so nothing typed can name a
 // path outside the test's folder.
-const char* const kTyped[] = {"a", "b", "c", "e", "x", "z", "A", "B", "C", "D", "0", "1", "2", "3", "4", "5", "6",
-                              "7", "8", "9", "equal", "plus", "minus", "asterisk", "parenleft", "parenright",
-                              "comma", "semicolon", "space", "s", "i", "n"};
+const char* const kTyped[] = {
+    "a",     "b",        "c",         "e",          "x",     "z",         "A",     "B", "C", "D",     "0",
+    "1",     "2",        "3",         "4",          "5",     "6",         "7",     "8", "9", "equal", "plus",
+    "minus", "asterisk", "parenleft", "parenright", "comma", "semicolon", "space", "s", "i", "n"};
 const char* const kKeys[] = {"Return", "KP_Enter", "Tab", "shift+Tab", "BackSpace", "Delete", "Escape",
                              "Left",   "Right",    "Up",  "Down",      "Home",      "End",    "space"};
 // Commands by their shortcuts; those that may open a dialog end a batch.
@@ -133,7 +134,8 @@ public:
     bool answeredAny = false;
     for (int round = 0; round < 10; ++round) {
       bool answered = false;
-      for (const QString& id : x_.WindowIds("^(A propos|Sauvegarder.*|Ouvrir.*|Options Document|Sans titre|Cubenor)$")) {
+      for (const QString& id :
+           x_.WindowIds("^(A propos|Sauvegarder.*|Ouvrir.*|Options Document|Sans titre|Cubenor)$")) {
         const QString title = x_.WindowTitle(id);
         const QRect frame = x_.WindowFrame(id);
         if (title == "A propos") {
@@ -203,7 +205,9 @@ private:
       const QPoint at = SomewhereInTheFrame();
       chain << "mousemove" << QString::number(at.x()) << QString::number(at.y()) << "click"
             << (Pick(10) == 0 ? "--repeat" : "1");
-      if (chain.last() == "--repeat") chain << "2" << "1";
+      if (chain.last() == "--repeat")
+        chain << "2"
+              << "1";
     } else if (kind < 78) {
       const QPoint at = SomewhereInTheFrame();
       chain << "mousemove" << QString::number(at.x()) << QString::number(at.y()) << "click"
@@ -211,19 +215,26 @@ private:
     } else if (kind < 84) {
       const QPoint from = SomewhereInTheFrame();
       const QPoint to = from + QPoint(Pick(81) - 40, Pick(81) - 40);
-      chain << "mousemove" << QString::number(from.x()) << QString::number(from.y()) << "mousedown" << "1"
-            << "mousemove" << QString::number(to.x()) << QString::number(to.y()) << "mouseup" << "1";
+      chain << "mousemove" << QString::number(from.x()) << QString::number(from.y()) << "mousedown"
+            << "1"
+            << "mousemove" << QString::number(to.x()) << QString::number(to.y()) << "mouseup"
+            << "1";
     } else if (kind < 94) {
       chain << "key" << kCommands[Pick(std::size(kCommands))];
     } else if (kind < 97) {
       // A menu command chosen with the keyboard, as a person without a mouse does.
-      chain << "key" << "F10";
+      chain << "key"
+            << "F10";
       for (int i = Pick(4); i > 0; --i)
-        chain << "key" << "Right";
-      chain << "key" << "Down";
+        chain << "key"
+              << "Right";
+      chain << "key"
+            << "Down";
       for (int i = Pick(9); i > 0; --i)
-        chain << "key" << "Down";
-      chain << "key" << "Return";
+        chain << "key"
+              << "Down";
+      chain << "key"
+            << "Return";
       return true;
     } else {
       // Quit is rare: the run goes on with a new start.
@@ -265,7 +276,8 @@ TEST(Monkey, RandomInputNeverCrashesHangsOrLosesADocument)
       // A quit: it must have been a clean one.
       ASSERT_FALSE(monkey.Program().Crashed()) << monkey.Program().ErrorOutput().toStdString();
       ASSERT_EQ(monkey.Program().ExitCode(), 0) << monkey.Program().ErrorOutput().toStdString();
-      ASSERT_FALSE(HasSanitizerReport(monkey.Program().ErrorOutput())) << monkey.Program().ErrorOutput().toStdString();
+      ASSERT_FALSE(HasSanitizerReport(monkey.Program().ErrorOutput()))
+          << monkey.Program().ErrorOutput().toStdString();
       ASSERT_TRUE(monkey.Start()) << monkey.Program().ErrorOutput().toStdString();
       ++starts;
       continue;

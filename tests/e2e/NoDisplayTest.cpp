@@ -19,7 +19,8 @@ namespace {
 QString DisplayWithNoServer()
 {
   int number = 199;
-  while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) || QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
+  while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) ||
+         QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
     ++number;
   return QString(":%1").arg(number);
 }
@@ -48,8 +49,9 @@ public:
     server_.setStandardErrorFile(QProcess::nullDevice());
     // Xvfb writes the number it picked once it listens.
     const QString numberFile = folder + "/display-number";
-    server_.start("sh", {"-c", "exec Xvfb -displayfd 3 -auth \"$0\" -nolisten tcp -screen 0 320x240x24 3>\"$1\"", cookies,
-                         numberFile});
+    server_.start("sh",
+                  {"-c", "exec Xvfb -displayfd 3 -auth \"$0\" -nolisten tcp -screen 0 320x240x24 3>\"$1\"",
+                   cookies, numberFile});
     for (int i = 0; i < 100 && server_.state() != QProcess::NotRunning; ++i) {
       QFile file(numberFile);
       if (file.open(QIODevice::ReadOnly)) {
@@ -77,7 +79,8 @@ public:
     const QByteArray name = QFile::encodeName(path);
     if (socket_ < 0 || static_cast<std::size_t>(name.size()) >= sizeof(address.sun_path)) return;
     std::copy(name.begin(), name.end(), address.sun_path);
-    listening_ = bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 && listen(socket_, 4) == 0;
+    listening_ = bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+                 listen(socket_, 4) == 0;
   }
   ~SilentSocket()
   {
@@ -134,8 +137,9 @@ TEST(EndToEnd, WithoutADisplayItCanOpenSaysSoAndEndsWithStatusOne)
     const QString errors = program.ErrorOutput();
     EXPECT_FALSE(program.Crashed()) << errors.toStdString();
     EXPECT_EQ(program.ExitCode(), 1) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QString::fromUtf8(GraphicalDisplay::MissingMessage().data(),
-                                                  static_cast<qsizetype>(GraphicalDisplay::MissingMessage().size()))))
+    EXPECT_TRUE(
+        errors.contains(QString::fromUtf8(GraphicalDisplay::MissingMessage().data(),
+                                          static_cast<qsizetype>(GraphicalDisplay::MissingMessage().size()))))
         << errors.toStdString();
     EXPECT_FALSE(errors.contains("Reinstalling")) << errors.toStdString();
   }

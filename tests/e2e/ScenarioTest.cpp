@@ -44,7 +44,10 @@ constexpr int kReturnsFromFirstValueToLength = 6;
 class UserSession
 {
 public:
-  explicit UserSession(const QString& home) : x_(TestSession().Display()), program_(TestSession().Display(), home) {}
+  explicit UserSession(const QString& home)
+      : x_(TestSession().Display()), program_(TestSession().Display(), home)
+  {
+  }
 
   // Starts the program and clicks its About box away; the frame's X window id.
   QString Start(const QStringList& arguments = {})
@@ -208,7 +211,8 @@ TEST(EndToEnd, AUserBuildsSavesReopensAndChangesAScene)
     x.Drag(view.center() + QPoint(20, 0), view.center() + QPoint(100, 30));
     QThread::msleep(500);
     user.Step("7-view-turned");
-    EXPECT_GT(ScreenRegions::DifferentPixels(unturned, x.Screen(), view), 1000) << "the drag did not turn the view";
+    EXPECT_GT(ScreenRegions::DifferentPixels(unturned, x.Screen(), view), 1000)
+        << "the drag did not turn the view";
 
     // The view moved by its title bar beside the palette, for a picture of the whole scene.
     x.Drag(QPoint(view.left() + 100, view.top() + 8), QPoint(view.left() + 780, view.top() + 8));
@@ -335,7 +339,8 @@ TEST(EndToEnd, DocumentsAreNamedAsTypedAndNeverReplacedWithoutAQuestion)
   ASSERT_TRUE(WaitFor([&] { return x.WindowIds("^Sauvegarder Sous").size() == 2; })) << "no question";
   user.Step("saveas-replace-question");
   x.Key("Return");
-  ASSERT_TRUE(WaitFor([&] { return x.WindowIds("^Sauvegarder Sous").size() == 1; })) << "not back in the dialog";
+  ASSERT_TRUE(WaitFor([&] { return x.WindowIds("^Sauvegarder Sous").size() == 1; }))
+      << "not back in the dialog";
   user.Step("saveas-back-in-the-dialog");
   EXPECT_EQ(FileBytes(existing), existingBytes) << "replaced after \"Non\"";
 

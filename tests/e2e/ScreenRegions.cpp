@@ -35,7 +35,8 @@ int ShapePixels(const QImage& screen, QRect area)
   area &= image.rect();
   int count = 0;
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) count += ShapeColoured(image.pixel(x, y)) ? 1 : 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+      count += ShapeColoured(image.pixel(x, y)) ? 1 : 0;
   }
   return count;
 }
@@ -47,7 +48,8 @@ int DifferentPixels(const QImage& before, const QImage& after, QRect area)
   area &= a.rect() & b.rect();
   int count = 0;
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+      count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
   }
   return count;
 }

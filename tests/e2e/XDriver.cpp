@@ -137,7 +137,8 @@ QRect XDriver::WindowFrame(const QString& id) const
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
     xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
         connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
-    if (size != nullptr && place != nullptr) frame = QRect(place->dst_x, place->dst_y, size->width, size->height);
+    if (size != nullptr && place != nullptr)
+      frame = QRect(place->dst_x, place->dst_y, size->width, size->height);
     free(size);
     free(place);
   }

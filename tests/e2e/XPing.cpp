@@ -30,7 +30,8 @@ XPing::~XPing()
 std::uint32_t XPing::Atom(const char* name)
 {
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+      connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      nullptr);
   const std::uint32_t atom = reply != nullptr ? reply->atom : 0;
   std::free(reply);
   return atom;
@@ -60,7 +61,8 @@ bool XPing::Answers(std::uint32_t window, int timeoutMs)
       bool answered = false;
       if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
         const auto* reply = reinterpret_cast<const xcb_client_message_event_t*>(event);
-        answered = reply->type == protocols && reply->data.data32[0] == ping && reply->data.data32[1] == stamp;
+        answered =
+            reply->type == protocols && reply->data.data32[0] == ping && reply->data.data32[1] == stamp;
       }
       std::free(event);
       if (answered) return true;

@@ -21,7 +21,8 @@ struct Include
 std::optional<Include> IncludeOn(std::string_view line)
 {
   const auto skipBlanks = [&line] {
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+      line.remove_prefix(1);
   };
   skipBlanks();
   if (line.empty() || line.front() != '#') return std::nullopt;

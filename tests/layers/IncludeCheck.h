@@ -20,7 +20,8 @@ struct SourceFile
 // Files directly in src/ (the program itself) may include everything.
 std::vector<std::string> Violations(const LayerRules& rules, const std::vector<SourceFile>& files);
 // The folders (relative to src/) that are not rows of the table.
-std::vector<std::string> FoldersOutsideTable(const LayerRules& rules, const std::vector<std::string>& folders);
+std::vector<std::string> FoldersOutsideTable(const LayerRules& rules,
+                                             const std::vector<std::string>& folders);
 
 // Every .h and .cpp under root, and every folder under it.
 std::vector<SourceFile> ReadSources(const std::filesystem::path& root);

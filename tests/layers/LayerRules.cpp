@@ -72,8 +72,8 @@ std::optional<std::string> LayerRules::FolderOf(std::string_view path) const
 {
   std::optional<std::string> best;
   for (const std::string& folder : folders_) {
-    const bool holds = path.size() > folder.size() && path.substr(0, folder.size()) == folder &&
-                       path[folder.size()] == '/';
+    const bool holds =
+        path.size() > folder.size() && path.substr(0, folder.size()) == folder && path[folder.size()] == '/';
     if (holds && (!best || folder.size() > best->size())) best = folder;
   }
   return best;
@@ -91,7 +91,8 @@ std::set<std::string> LayerRules::NamesOf(std::size_t row)
 {
   std::set<std::string> names;
   const auto below = [&](std::size_t from) {
-    for (std::size_t i = from; i < folders_.size(); ++i) names.insert(folders_[i]);
+    for (std::size_t i = from; i < folders_.size(); ++i)
+      names.insert(folders_[i]);
   };
   for (const std::string& item : Split(rules_[row], ',')) {
     if (item == "nothing") continue;
@@ -123,7 +124,8 @@ std::set<std::string> LayerRules::NamesOf(std::size_t row)
 void LayerRules::Resolve()
 {
   std::map<std::string, std::set<std::string>> direct;
-  for (std::size_t row = 0; row < folders_.size(); ++row) direct[folders_[row]] = NamesOf(row);
+  for (std::size_t row = 0; row < folders_.size(); ++row)
+    direct[folders_[row]] = NamesOf(row);
   for (const std::string& folder : folders_) {
     std::set<std::string>& reached = allowed_[folder];
     std::vector<std::string> pending(direct[folder].begin(), direct[folder].end());
@@ -132,7 +134,8 @@ void LayerRules::Resolve()
       pending.pop_back();
       if (!reached.insert(name).second) continue;
       const auto further = direct.find(name);
-      if (further != direct.end()) pending.insert(pending.end(), further->second.begin(), further->second.end());
+      if (further != direct.end())
+        pending.insert(pending.end(), further->second.begin(), further->second.end());
     }
   }
 }

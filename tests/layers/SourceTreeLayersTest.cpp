@@ -27,8 +27,10 @@ TEST(SourceTreeLayers, EveryFolderIsInTheReadmeLayerTable)
 {
   const LayerRules rules = ReadmeRules();
   ASSERT_GE(rules.Folders().size(), 10u) << "README.md: the layer table was not found";
-  for (const std::string& name : rules.UnknownNames()) ADD_FAILURE() << "README.md layer table: unknown name " << name;
-  for (const std::string& folder : IncludeCheck::FoldersOutsideTable(rules, IncludeCheck::ListFolders(kRoot / "src")))
+  for (const std::string& name : rules.UnknownNames())
+    ADD_FAILURE() << "README.md layer table: unknown name " << name;
+  for (const std::string& folder :
+       IncludeCheck::FoldersOutsideTable(rules, IncludeCheck::ListFolders(kRoot / "src")))
     ADD_FAILURE() << "src/" << folder << " is not in the README's layer table";
 }
 
@@ -37,5 +39,6 @@ TEST(SourceTreeLayers, IncludesFollowTheReadmeLayerTable)
   const LayerRules rules = ReadmeRules();
   const std::vector<IncludeCheck::SourceFile> files = IncludeCheck::ReadSources(kRoot / "src");
   ASSERT_GE(files.size(), 100u);
-  for (const std::string& violation : IncludeCheck::Violations(rules, files)) ADD_FAILURE() << violation;
+  for (const std::string& violation : IncludeCheck::Violations(rules, files))
+    ADD_FAILURE() << violation;
 }

@@ -10,7 +10,10 @@ namespace {
 class ListedServers final : public DisplayServers
 {
 public:
-  ListedServers(std::set<std::string> x, std::set<std::string> wayland) : x_(std::move(x)), wayland_(std::move(wayland)) {}
+  ListedServers(std::set<std::string> x, std::set<std::string> wayland)
+      : x_(std::move(x)), wayland_(std::move(wayland))
+  {
+  }
   bool XServerAccepts(const std::string& display) const override { return x_.contains(display); }
   bool WaylandServerAccepts(const std::string& name) const override { return wayland_.contains(name); }
 

@@ -10,8 +10,10 @@ TEST(Signal, CallsEveryConnectedListenerInOrder)
 {
   Signal<int, const std::string&> changed;
   std::vector<std::string> heard;
-  Connection first = changed.Connect([&](int n, const std::string& s) { heard.push_back("a" + std::to_string(n) + s); });
-  Connection second = changed.Connect([&](int n, const std::string& s) { heard.push_back("b" + std::to_string(n) + s); });
+  Connection first =
+      changed.Connect([&](int n, const std::string& s) { heard.push_back("a" + std::to_string(n) + s); });
+  Connection second =
+      changed.Connect([&](int n, const std::string& s) { heard.push_back("b" + std::to_string(n) + s); });
   changed(1, "x");
   EXPECT_EQ(heard, (std::vector<std::string>{"a1x", "b1x"}));
   EXPECT_TRUE(first.Connected());

@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,7 +30,7 @@ std::string WithCbn(const std::string& typed)
 }
 
 const QtSaveChangesQuestion::Texts kTexts{"Sans titre", "Enregistrer les modifications avant de fermer",
-                                           "Enregistrer", "Annuler", "Ne pas enregistrer"};
+                                          "Enregistrer", "Annuler", "Ne pas enregistrer"};
 
 // Runs act on the modal dialog once it shows, from inside the event loop it runs.
 template <class Dialog> void WhenShown(std::function<void(Dialog*)> act)
@@ -116,7 +116,8 @@ TEST(QtFileChooser, ReturnsThePathChosenOrNoneWhenCancelled)
   EXPECT_EQ(files.ChooseFileToOpen("Ouvrir", "document (*.cbn)"), std::nullopt);
 
   WhenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-  EXPECT_EQ(files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "plan.cbn", WithCbn), std::nullopt);
+  EXPECT_EQ(files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "plan.cbn", WithCbn),
+            std::nullopt);
 }
 
 // The name typed is taken as it stands (quotes are not a list of files), becomes the file
@@ -155,7 +156,8 @@ TEST(QtFileChooser, AsksAboutTheFileThatWillBeWrittenBeforeReplacingIt)
     WhenShown<QFileDialog>([&](QFileDialog* dialog) {
       dialog->setDirectory(dir.path());
       dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromUtf8(c.typed));
-      EXPECT_TRUE(dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->isEnabled());
+      EXPECT_TRUE(
+          dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->isEnabled());
       if (c.answer) {
         WhenShown<QMessageBox>([&](QMessageBox* question) {
           asked = question->text();
@@ -170,7 +172,8 @@ TEST(QtFileChooser, AsksAboutTheFileThatWillBeWrittenBeforeReplacingIt)
         files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "Sans Titre.cbn", WithCbn);
     EXPECT_EQ(chosen, c.written ? std::optional(dir.filePath(c.written).toStdString()) : std::nullopt);
     EXPECT_EQ(stayedOpen, c.written == nullptr);
-    const QString writtenName = QFileInfo(QString::fromUtf8(c.written ? c.written : "plan.v2.cbn")).fileName();
+    const QString writtenName =
+        QFileInfo(QString::fromUtf8(c.written ? c.written : "plan.v2.cbn")).fileName();
     EXPECT_EQ(asked, c.answer ? kReplaceQuestion.arg(writtenName) : QString());
   }
 }
@@ -199,7 +202,8 @@ TEST(QtFileChooser, OpensTheFileWhoseNameIsTyped)
     WhenShown<QFileDialog>([&](QFileDialog* dialog) {
       dialog->setDirectory(dir.path());
       dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromUtf8(c.typed));
-      EXPECT_TRUE(dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open)->isEnabled());
+      EXPECT_TRUE(
+          dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open)->isEnabled());
       static_cast<QDialog*>(dialog)->accept();
     });
     EXPECT_EQ(files.ChooseFileToOpen("Ouvrir...", "document (*.cbn)"), folder + "/" + c.opened);

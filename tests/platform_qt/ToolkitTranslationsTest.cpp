@@ -8,12 +8,10 @@
 
 #include "platform/qt/ToolkitTranslations.h"
 
-class ToolkitTranslations : public testing::Test {
+class ToolkitTranslations : public testing::Test
+{
 protected:
-  static void SetUpTestSuite()
-  {
-    installed = InstallFrenchToolkitTexts(*qApp);
-  }
+  static void SetUpTestSuite() { installed = InstallFrenchToolkitTexts(*qApp); }
   void SetUp() override
   {
     ASSERT_TRUE(installed) << "the toolkit's French translations (qt6-translations-l10n)";
@@ -24,7 +22,8 @@ protected:
 // The standard buttons of a message box speak French once the toolkit's texts are loaded.
 TEST_F(ToolkitTranslations, MessageBoxButtonsInFrench)
 {
-  QMessageBox box(QMessageBox::Question, "Cubenor", "?", QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  QMessageBox box(QMessageBox::Question, "Cubenor", "?",
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
   // Whether a mnemonic shows depends on the platform's theme.
   EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Annuler");
   EXPECT_EQ(box.button(QMessageBox::Save)->text().remove('&'), "Enregistrer");

@@ -14,7 +14,8 @@ const WindowFrames kStored = {11, 12, 313, 314, 15, 16, 317, 318, 19, 21, 322, 3
 std::string Lines(std::initializer_list<const char*> lines, const char* end = "\n")
 {
   std::string text;
-  for (const char* line : lines) text += std::string(line) + end;
+  for (const char* line : lines)
+    text += std::string(line) + end;
   return text;
 }
 
@@ -55,7 +56,8 @@ TEST(PrefsFile, LineValues)
       {"infinity", 0},
       {"1e400", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(PrefsFile::LineValue(c.line), c.value) << '"' << c.line << '"';
+  for (const auto& c : cases)
+    EXPECT_EQ(PrefsFile::LineValue(c.line), c.value) << '"' << c.line << '"';
 }
 
 TEST(PrefsFile, WrittenFileReadsBackAndZeroComesBackAsItsDefault)
@@ -80,29 +82,40 @@ TEST(PrefsFile, MarkerAndLineEnds)
   } cases[] = {
       {"empty file", "", kDefaults},
       {"garbage", "x\ny\n\xff\xfe\n", kDefaults},
-      {"marker -101", Lines({"-101", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}),
+      {"marker -101",
+       Lines({"-101", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}),
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-      {"-100 is a value", Lines({"-100", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}),
+      {"-100 is a value",
+       Lines({"-100", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}),
        {-100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-      {"twelve lines without marker", Lines({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}),
+      {"twelve lines without marker",
+       Lines({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}),
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
       {"lines after the last value ignored",
        Lines({"-200", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}),
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
       {"short file", Lines({"-200", "1", "2", "3"}), {1, 2, 3, 418, 80, 50, 380, 459, 440, 50, 418, 300}},
-      {"carriage returns", Lines({"-200", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, "\r"),
+      {"carriage returns",
+       Lines({"-200", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, "\r"),
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-      {"both", Lines({"-200", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, "\r\n"),
+      {"both",
+       Lines({"-200", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, "\r\n"),
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-      {"no line end at the last line", "-200\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12",
+      {"no line end at the last line",
+       "-200\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12",
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-      {"decimals truncated", Lines({"-200.7", "20.9", "-0.5", "-30.9"}),
+      {"decimals truncated",
+       Lines({"-200.7", "20.9", "-0.5", "-30.9"}),
        {20, 50, -30, 418, 80, 50, 380, 459, 440, 50, 418, 300}},
       {"no finite value gives the default, a marker included",
-       Lines({"-inf", "1e19", "nan", "1e308", "-1e400", "5"}), {20, 50, 418, 418, 80, 5, 380, 459, 440, 50, 418, 300}},
-      {"an empty line is a value of 0", Lines({"-200", "", "7"}), {20, 7, 418, 418, 80, 50, 380, 459, 440, 50, 418, 300}},
+       Lines({"-inf", "1e19", "nan", "1e308", "-1e400", "5"}),
+       {20, 50, 418, 418, 80, 5, 380, 459, 440, 50, 418, 300}},
+      {"an empty line is a value of 0",
+       Lines({"-200", "", "7"}),
+       {20, 7, 418, 418, 80, 50, 380, 459, 440, 50, 418, 300}},
   };
-  for (const auto& c : cases) EXPECT_EQ(PrefsFile::Read(c.text), c.values) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(PrefsFile::Read(c.text), c.values) << c.what;
 }
 
 TEST(PrefsFile, CurrentValuesAreTheProgramWideFrames)

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "ShapeTestSupport.h"
+#include "math3d/ValeursMinMax.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
 #include "shapes/CCelLigne.h"
 #include "shapes/CCelPlanX.h"
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
-#include "math3d/ValeursMinMax.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "doubles/CountingGL.h"
 #include "doubles/GLSimulator.h"
 #include "doubles/RecordingGL.h"
+#include "math3d/Transfo3D.h"
+#include "math3d/ValeursMinMax.h"
 #include "platform/CurrentGL.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
@@ -20,8 +22,6 @@
 #include "shapes/CCelPlanY.h"
 #include "shapes/CCelPlanZ.h"
 #include "shapes/CCelPt.h"
-#include "math3d/Transfo3D.h"
-#include "math3d/ValeursMinMax.h"
 
 namespace {
 

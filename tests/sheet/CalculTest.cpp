@@ -200,7 +200,8 @@ TEST_F(Calcul, LongChainsGoOnFromWhereEachCellStopped)
     }
     sheet->Calcul();
     for (int k = 1; k < length; ++k) {
-      ASSERT_EQ(At(RowOf(k), ColumnOf(k)), closed ? Failed : (State{true, false, double(length - k)})) << closed << " " << k;
+      ASSERT_EQ(At(RowOf(k), ColumnOf(k)), closed ? Failed : (State{true, false, double(length - k)}))
+          << closed << " " << k;
     }
     EXPECT_EQ(At(RowOf(0), ColumnOf(0), 0), Failed) << closed;
     EXPECT_EQ(At(RowOf(0), ColumnOf(0), 1), closed ? Failed : (State{false, true, double(length)})) << closed;

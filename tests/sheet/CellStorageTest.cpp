@@ -156,7 +156,8 @@ TEST(ParameterValues, ResizingKeepsEveryValueBitForBit)
 
 TEST(ParameterValues, CopiesAndMovesAreTheirOwn)
 {
-  for (const std::vector<double>& set : {std::vector<double>{}, {1.5, 2.5}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}) {
+  for (const std::vector<double>& set :
+       {std::vector<double>{}, {1.5, 2.5}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}) {
     SCOPED_TRACE(set.size());
     ParameterValues original(set);
     ParameterValues copy = original;
@@ -176,8 +177,11 @@ TEST(ParameterValues, CopiesAndMovesAreTheirOwn)
 
 TEST(CompactString, HoldsTextsOfEveryLength)
 {
-  for (const std::string& text : {std::string(), std::string("titre"), std::string(12, 'a'), std::string(13, 'b'),
-                                  std::string(300, 'c'), std::string("Pi\xC3\xA8" "ce\0n", 8)}) {
+  for (const std::string& text : {std::string(), std::string("titre"), std::string(12, 'a'),
+                                  std::string(13, 'b'), std::string(300, 'c'),
+                                  std::string("Pi\xC3\xA8"
+                                              "ce\0n",
+                                              8)}) {
     SCOPED_TRACE(text.size());
     CompactString s(text);
     EXPECT_EQ(s, text);

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "doubles/RecordingDrawContext.h"
-#include "sheet/CCellule.h"
 #include "math3d/Crout3D.h"
+#include "sheet/CCellule.h"
 
 namespace {
 

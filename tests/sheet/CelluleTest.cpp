@@ -6,9 +6,9 @@
 
 #include "doubles/RecordingDrawContext.h"
 #include "doubles/RecordingGL.h"
+#include "math3d/ValeursMinMax.h"
 #include "platform/CurrentGL.h"
 #include "sheet/CCellule.h"
-#include "math3d/ValeursMinMax.h"
 
 namespace {
 

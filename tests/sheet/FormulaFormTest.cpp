@@ -70,8 +70,8 @@ private:
     case 1:
       return std::to_string(Pick(0, 999));
     case 2:
-      return Pick("1,5", "0.25", "1 234", "1.2.3", "1e5", "", ",", "-", "00", "7,", "3%", "1=", "1" + std::string(400, '0'),
-                  "0," + std::string(400, '0') + "1");
+      return Pick("1,5", "0.25", "1 234", "1.2.3", "1e5", "", ",", "-", "00", "7,", "3%",
+                  "1=", "1" + std::string(400, '0'), "0," + std::string(400, '0') + "1");
     case 3:
     case 4:
     case 5: {
@@ -120,7 +120,9 @@ void ExpectSameAsText(const CTableau& sheet, const std::string& text)
   bool textFailed = false;
   const double fromText = FormulaEvaluator(sheet).EvalExpNum(text, textFailed);
   // As the calculation reads a parameter text, and as EvalExpNum reads a text.
-  auto readCell = [&](std::int64_t row, std::int64_t column, bool& err) { return sheet.LectureCellule(row, column, err); };
+  auto readCell = [&](std::int64_t row, std::int64_t column, bool& err) {
+    return sheet.LectureCellule(row, column, err);
+  };
   bool formFailed = !textFailed;
   const FormulaForms forms = FormulaForms::Read({&text, 1}, false);
   const double fromForm = forms[0].Evaluate(readCell, formFailed);
@@ -137,7 +139,8 @@ TEST(FormulaForm, GivesWhatTheTextGivesOnRandomFormulas)
 {
   const auto sheet = ReferenceSheet();
   RandomFormula random(20260412);
-  for (int i = 0; i < 30000; ++i) ExpectSameAsText(*sheet, random.Text());
+  for (int i = 0; i < 30000; ++i)
+    ExpectSameAsText(*sheet, random.Text());
 }
 
 TEST(FormulaForm, GivesWhatTheTextGivesOnChosenFormulas)
@@ -150,17 +153,18 @@ TEST(FormulaForm, GivesWhatTheTextGivesOnChosenFormulas)
     }
     return text;
   }();
-  const std::string cases[] = {"", " ", "=", "5+", "*3", "2*", "2*-3", "2--3", "-(2+3)", "(1+2", "1+2)", "(1)2",
-                               "2(3)", "sin(30)*-2", "sin+4", "sin", "sin(", "1/0", "0/0", "-0", "-A4", "A1/B1",
-                               "A1+B2", "1+C3", "A5", "E1", "D4*2+A2", "a1 + A 1", "1+(2+B2)*3", "3+)",
-                               "1,5*2+1)", "(((1)))", nested, nested.substr(0, nested.size() - 9), "sin(sin(sin(90)))",
-                               "1 2", "A1 A1", "\0"s, "1\0"s,
-                               // Divisors whose reciprocal through the power function is not
-                               // 1 / divisor: a literal's, taken once when the text is read,
-                               // must be the evaluation's.
-                               "A1/1923", "A1/0,499", "2/1923", "-A1*3/3,992/B1", "A1/8.379-A1/(1923)", "A1/0",
-                               "A1/-0", "A1/0/0", "A1/ 4 221"};
-  for (const std::string& text : cases) ExpectSameAsText(*sheet, text);
+  const std::string cases[] = {
+      "", " ", "=", "5+", "*3", "2*", "2*-3", "2--3", "-(2+3)", "(1+2", "1+2)", "(1)2", "2(3)", "sin(30)*-2",
+      "sin+4", "sin", "sin(", "1/0", "0/0", "-0", "-A4", "A1/B1", "A1+B2", "1+C3", "A5", "E1", "D4*2+A2",
+      "a1 + A 1", "1+(2+B2)*3", "3+)", "1,5*2+1)", "(((1)))", nested, nested.substr(0, nested.size() - 9),
+      "sin(sin(sin(90)))", "1 2", "A1 A1", "\0"s, "1\0"s,
+      // Divisors whose reciprocal through the power function is not
+      // 1 / divisor: a literal's, taken once when the text is read,
+      // must be the evaluation's.
+      "A1/1923", "A1/0,499", "2/1923", "-A1*3/3,992/B1", "A1/8.379-A1/(1923)", "A1/0", "A1/-0", "A1/0/0",
+      "A1/ 4 221"};
+  for (const std::string& text : cases)
+    ExpectSameAsText(*sheet, text);
 }
 
 TEST(FormulaForm, ATextThatReadsNoCellKeepsItsValueAlone)
@@ -169,7 +173,7 @@ TEST(FormulaForm, ATextThatReadsNoCellKeepsItsValueAlone)
   const FormulaForms forms = FormulaForms::Read(texts, true);
   ASSERT_EQ(forms.size(), 4u);
   EXPECT_FALSE(forms[0].ReadsCells());
-  EXPECT_FALSE(forms[1].ReadsCells()); // fails before its reference
+  EXPECT_FALSE(forms[1].ReadsCells());    // fails before its reference
   EXPECT_EQ(forms[2].Terms().size(), 4u); // 1, the group, 2 and A1
   EXPECT_EQ(forms[3].Terms().size(), 1u);
 }
@@ -183,12 +187,55 @@ TEST(FormulaForm, TheSheetsOperationsGiveWhatTheReferenceGives)
   sheet->Data.At(4, 1)->SetValNum(-0.0, 0);
   FormulaEvaluator reference(*sheet);
 
-  std::vector<std::string> texts = {"", "-", "+", ",", "-0", "-1,5", "+2", "7,", "1 2", "1.2.3", "=3", "1-2", "A",
-                                    "A1", "a1", "A 1", "A4", "-A4", "B1", "B2", "C3", "D4", "A2", "E1", "A0", "A01",
-                                    "AB", "A1B", "99999999999999999999", "1" + std::string(400, '0'), "\0"s,
-                                    "sin(30", "SIN(A1*12", "sin(A4", "sin(-0", "sin(B2", "sin(C3", "sin", "sin(",
-                                    "sinus(3", "sin(30)+1", "sin(1)2", "cos(1", "sin(sin(90", "(1+2)*3", "((1)+(2))",
-                                    "sin(2*(3+1))+1", "sin)x(1)", ")("};
+  std::vector<std::string> texts = {"",
+                                    "-",
+                                    "+",
+                                    ",",
+                                    "-0",
+                                    "-1,5",
+                                    "+2",
+                                    "7,",
+                                    "1 2",
+                                    "1.2.3",
+                                    "=3",
+                                    "1-2",
+                                    "A",
+                                    "A1",
+                                    "a1",
+                                    "A 1",
+                                    "A4",
+                                    "-A4",
+                                    "B1",
+                                    "B2",
+                                    "C3",
+                                    "D4",
+                                    "A2",
+                                    "E1",
+                                    "A0",
+                                    "A01",
+                                    "AB",
+                                    "A1B",
+                                    "99999999999999999999",
+                                    "1" + std::string(400, '0'),
+                                    "\0"s,
+                                    "sin(30",
+                                    "SIN(A1*12",
+                                    "sin(A4",
+                                    "sin(-0",
+                                    "sin(B2",
+                                    "sin(C3",
+                                    "sin",
+                                    "sin(",
+                                    "sinus(3",
+                                    "sin(30)+1",
+                                    "sin(1)2",
+                                    "cos(1",
+                                    "sin(sin(90",
+                                    "(1+2)*3",
+                                    "((1)+(2))",
+                                    "sin(2*(3+1))+1",
+                                    "sin)x(1)",
+                                    ")("};
   RandomFormula random(20261213);
   for (int i = 0; i < 3000; ++i) {
     texts.push_back(random.Text());
@@ -200,18 +247,12 @@ TEST(FormulaForm, TheSheetsOperationsGiveWhatTheReferenceGives)
     const char* name;
     Operation evaluate;
   } operations[] = {
-      {"EvalExpNum",
-       [](const CTableau& s, FormulaEvaluator& r, const std::string& t, bool& err, bool ref) {
-         return ref ? r.EvalExpNum(t, err) : s.EvalExpNum(t, err);
-       }},
-      {"EvalBlocElem",
-       [](const CTableau& s, FormulaEvaluator& r, const std::string& t, bool& err, bool ref) {
-         return ref ? r.EvalBlocElem(t, err) : s.EvalBlocElem(t, err);
-       }},
-      {"EvalFonction",
-       [](const CTableau& s, FormulaEvaluator& r, const std::string& t, bool& err, bool ref) {
-         return ref ? r.EvalFonction(t, err) : s.EvalFonction(t, err);
-       }},
+      {"EvalExpNum", [](const CTableau& s, FormulaEvaluator& r, const std::string& t, bool& err,
+                        bool ref) { return ref ? r.EvalExpNum(t, err) : s.EvalExpNum(t, err); }},
+      {"EvalBlocElem", [](const CTableau& s, FormulaEvaluator& r, const std::string& t, bool& err,
+                          bool ref) { return ref ? r.EvalBlocElem(t, err) : s.EvalBlocElem(t, err); }},
+      {"EvalFonction", [](const CTableau& s, FormulaEvaluator& r, const std::string& t, bool& err,
+                          bool ref) { return ref ? r.EvalFonction(t, err) : s.EvalFonction(t, err); }},
   };
   for (const std::string& text : texts) {
     for (const auto& operation : operations) {
@@ -220,14 +261,16 @@ TEST(FormulaForm, TheSheetsOperationsGiveWhatTheReferenceGives)
       const double expected = operation.evaluate(*sheet, reference, text, referenceFailed, true);
       const double value = operation.evaluate(*sheet, reference, text, failed, false);
       ASSERT_EQ(failed, referenceFailed) << operation.name << " \"" << text << "\"";
-      ASSERT_EQ(Bits(value), Bits(expected)) << operation.name << " \"" << text << "\": " << value << " vs " << expected;
+      ASSERT_EQ(Bits(value), Bits(expected))
+          << operation.name << " \"" << text << "\": " << value << " vs " << expected;
     }
     for (std::int64_t start = -1; start <= 2; ++start) {
       std::int64_t pos = start, referencePos = start;
       ASSERT_EQ(sheet->LectureParent(text, pos), FormulaEvaluator::LectureParent(text, referencePos)) << text;
       ASSERT_EQ(pos, referencePos) << text;
       pos = referencePos = start;
-      ASSERT_EQ(sheet->LectureFonction(text, pos), FormulaEvaluator::LectureFonction(text, referencePos)) << text;
+      ASSERT_EQ(sheet->LectureFonction(text, pos), FormulaEvaluator::LectureFonction(text, referencePos))
+          << text;
       ASSERT_EQ(pos, referencePos) << text;
     }
   }
@@ -264,7 +307,8 @@ public:
           sheet->Data.Store(row, column, MakeLabel("x"));
         } else if (k == 2) {
           auto shape = std::make_shared<TestShape>(TypeCellule::Cube, 3);
-          for (int i = 0; i < 3; ++i) shape->SetTEXT(Formula(random), i);
+          for (int i = 0; i < 3; ++i)
+            shape->SetTEXT(Formula(random), i);
           sheet->Data.Store(row, column, shape);
         } else {
           sheet->Data.Store(row, column, MakeNumber(Formula(random)));
@@ -312,7 +356,8 @@ public:
     const int operands = 1 + pick(random) % 4;
     for (int i = 0; i < operands; ++i) {
       if (i > 0) text += "+-*/"[pick(random) % 4];
-      text += pick(random) < 70 ? ref() : (pick(random) < 50 ? "(" + ref() + "*2)" : std::to_string(pick(random)));
+      text += pick(random) < 70 ? ref()
+                                : (pick(random) < 50 ? "(" + ref() + "*2)" : std::to_string(pick(random)));
     }
     return text;
   }
@@ -389,7 +434,10 @@ TEST(FormulaForm, EveryChangeOfATextDropsItsForm)
       {"SetTEXT", [](CCellule& cell) { cell.SetTEXT("=7", 0); }},
       {"a write through []", [](CCellule& cell) { cell.Text[0] = "=7"; }},
       {"Set", [](CCellule& cell) { cell.Text.Set(0, "=7"); }},
-      {"the whole array", [](CCellule& cell) { cell.Text = {"=7", ""}; }},
+      {"the whole array",
+       [](CCellule& cell) {
+         cell.Text = {"=7", ""};
+       }},
       {"the array of another cell", [](CCellule& cell) { cell.Text = MakeNumber("=7")->Text; }},
       {"a text copied from another index",
        [](CCellule& cell) {

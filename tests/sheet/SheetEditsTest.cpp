@@ -49,15 +49,25 @@ TEST_F(SheetEdits, EachEditSetsTheFlagsAndTellsOnce)
     SheetChange change;
     bool calculated;
   } cases[] = {
-      {"store", [](CTableau& s) { return s.StoreCell(4, 5, MakeLabel("x")); }, {What::CellReplaced, 4, 5}, false},
+      {"store",
+       [](CTableau& s) { return s.StoreCell(4, 5, MakeLabel("x")); },
+       {What::CellReplaced, 4, 5},
+       false},
       {"store calculated",
-       [](CTableau& s) { return s.StoreCalculatedCell(1, 1, MakeNumber("1")) == CTableau::StoredCell::Calculated; },
+       [](CTableau& s) {
+         return s.StoreCalculatedCell(1, 1, MakeNumber("1")) == CTableau::StoredCell::Calculated;
+       },
        {What::CellReplaced, 1, 1},
        false},
       {"empty", [](CTableau& s) { return s.EmptyCell(1, 3); }, {What::CellReplaced, 1, 3}, false},
-      {"empty an empty slot", [](CTableau& s) { return s.EmptyCell(9, 9); }, {What::CellReplaced, 9, 9}, false},
+      {"empty an empty slot",
+       [](CTableau& s) { return s.EmptyCell(9, 9); },
+       {What::CellReplaced, 9, 9},
+       false},
       {"label", [](CTableau& s) { return s.SetLabel(4, 5, "nom"); }, {What::Label, 4, 5}, false},
-      {"parameter text", [](CTableau& s) { return s.SetParameterText(1, 2, 0, "=4"); }, {What::ParameterText, 1, 2},
+      {"parameter text",
+       [](CTableau& s) { return s.SetParameterText(1, 2, 0, "=4"); },
+       {What::ParameterText, 1, 2},
        false},
       {"parameter text only",
        [this](CTableau& s) { return s.SetParameterTextOnly(*shape, 2, "=A1"); },
@@ -98,7 +108,8 @@ TEST_F(SheetEdits, EditsThatFindNothingToChangeAreRefused)
     std::function<bool(CTableau&)> edit;
   } cases[] = {
       {"store beyond the last row", [&](CTableau& s) { return s.StoreCell(beyondRow, 1, MakeLabel("x")); }},
-      {"store beyond the last column", [&](CTableau& s) { return s.StoreCell(1, beyondColumn, MakeLabel("x")); }},
+      {"store beyond the last column",
+       [&](CTableau& s) { return s.StoreCell(1, beyondColumn, MakeLabel("x")); }},
       {"store at row 0", [](CTableau& s) { return s.StoreCell(0, 1, MakeLabel("x")); }},
       {"store calculated beyond",
        [&](CTableau& s) {
@@ -198,7 +209,7 @@ TEST_F(SheetEdits, TextsAreCutAtTheLastWholeCharacterWithin255Bytes)
   } texts[] = {
       {std::string(255, 'a'), std::string(255, 'a')},
       {std::string(256, 'a'), std::string(255, 'a')},
-      {std::string(254, 'a') + kE, std::string(254, 'a')},          // é straddles the limit
+      {std::string(254, 'a') + kE, std::string(254, 'a')},            // é straddles the limit
       {std::string(253, 'a') + kE + "z", std::string(253, 'a') + kE}, // é ends at it
       {std::string(253, 'a') + kEuro, std::string(253, 'a')},
       {std::string(254, 'a') + kEuro, std::string(254, 'a')},

@@ -20,12 +20,14 @@ protected:
   void SetUp() override
   {
     sheet = MakeSheet();
-    clickConnection =
-        sheet->ClickCell.Connect([this](std::int64_t column, std::int64_t row) { clicks.push_back({column, row}); });
-    repaintConnection = sheet->RepaintRequested.Connect([this] { ++repaints; });
-    getCellConnection = sheet->GetCell.Connect([this](std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> owner) {
-      handed.emplace_back(std::move(cell), std::move(owner));
+    clickConnection = sheet->ClickCell.Connect([this](std::int64_t column, std::int64_t row) {
+      clicks.push_back({column, row});
     });
+    repaintConnection = sheet->RepaintRequested.Connect([this] { ++repaints; });
+    getCellConnection =
+        sheet->GetCell.Connect([this](std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> owner) {
+          handed.emplace_back(std::move(cell), std::move(owner));
+        });
   }
 
   std::shared_ptr<CTableau> sheet;

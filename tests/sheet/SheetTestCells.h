@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "math3d/ValeursMinMax.h"
 #include "platform/DrawContext.h"
 #include "sheet/CCelNum.h"
 #include "sheet/CCelText.h"
 #include "sheet/CTableau.h"
-#include "math3d/ValeursMinMax.h"
 
 // A shape cell for the sheet's tests: any shape type code, a given number of parameters,
 // a box it adds to the scene bounds, and a picture that names it.

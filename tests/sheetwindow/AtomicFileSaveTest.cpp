@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,10 +116,13 @@ TEST_F(AtomicFileSave, WritesTheFileThePathNames)
   ASSERT_TRUE(WriteFileBytes(target, kOldBytes));
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
   ASSERT_EQ(::symlink("plan.cbn", InFolder("lien.cbn").c_str()), 0);
-  EXPECT_TRUE(SaveFileAtomically(InFolder("lien.cbn"), [](std::ostream& out) { return WriteText(out, "new"); }));
+  EXPECT_TRUE(
+      SaveFileAtomically(InFolder("lien.cbn"), [](std::ostream& out) { return WriteText(out, "new"); }));
   EXPECT_EQ(FileBytes(target), "new");
   EXPECT_TRUE(QFileInfo(QString::fromStdString(InFolder("lien.cbn"))).isSymLink());
-  struct stat written {};
+  struct stat written
+  {
+  };
   ASSERT_EQ(::stat(target.c_str(), &written), 0);
   EXPECT_EQ(written.st_mode & 0777, 0640u);
 }

@@ -55,9 +55,17 @@ TEST(EntryCommit, OutcomeByCurrentCellAndEntry)
   {
     const char* entry;
     bool numeric;
-  } entries[] = {{"", false},       {"-5", false},   {"+5", false},    {" 5", false},
-                 {".5", false},     {"12abc", true}, {"=A1+1", true},  {"abc", false},
-                 {"0", true},       {"9 ", true},    {"\xc3\xa9t\xc3\xa9", false}};
+  } entries[] = {{"", false},
+                 {"-5", false},
+                 {"+5", false},
+                 {" 5", false},
+                 {".5", false},
+                 {"12abc", true},
+                 {"=A1+1", true},
+                 {"abc", false},
+                 {"0", true},
+                 {"9 ", true},
+                 {"\xc3\xa9t\xc3\xa9", false}};
   for (Kind kind : {Kind::None, Kind::Text, Kind::Number, Kind::Shape}) {
     for (const auto& e : entries) {
       SCOPED_TRACE(std::string(Name(kind)) + " cell, entry \"" + e.entry + "\"");
@@ -73,8 +81,8 @@ TEST(EntryCommit, OutcomeByCurrentCellAndEntry)
 
       const std::shared_ptr<CCellule>& cell = sheet->Data.At(3, 2);
       ASSERT_NE(cell, nullptr);
-      const bool keeps = (kind == Kind::Number && e.numeric) ||
-                         ((kind == Kind::Text || kind == Kind::Shape) && !e.numeric);
+      const bool keeps =
+          (kind == Kind::Number && e.numeric) || ((kind == Kind::Text || kind == Kind::Shape) && !e.numeric);
       EXPECT_EQ(cell == old, keeps);
       EXPECT_EQ(outcome, keeps ? EntryCommit::Outcome::SameCell : EntryCommit::Outcome::ReplacedCell);
       if (e.numeric) {

@@ -75,10 +75,10 @@ TEST(HeaderStrip, ColumnAndRowLabels)
 TEST(HeaderStrip, ColumnStripLayout)
 {
   EXPECT_EQ(PaintColumns(50, 80, 0),
-            (Calls{kFrame345x20[0], kFrame345x20[1], kFrame345x20[2], kFrame345x20[3], "DrawLine(80, 0, 80, 19)",
-                   "DrawLine(160, 0, 160, 19)", "DrawLine(240, 0, 240, 19)", "DrawLine(320, 0, 320, 19)",
-                   "DrawText(\"A\", 37, 16)", "DrawText(\"B\", 117, 16)", "DrawText(\"C\", 197, 16)",
-                   "DrawText(\"D\", 277, 16)", "DrawText(\"E\", 357, 16)"}));
+            (Calls{kFrame345x20[0], kFrame345x20[1], kFrame345x20[2], kFrame345x20[3],
+                   "DrawLine(80, 0, 80, 19)", "DrawLine(160, 0, 160, 19)", "DrawLine(240, 0, 240, 19)",
+                   "DrawLine(320, 0, 320, 19)", "DrawText(\"A\", 37, 16)", "DrawText(\"B\", 117, 16)",
+                   "DrawText(\"C\", 197, 16)", "DrawText(\"D\", 277, 16)", "DrawText(\"E\", 357, 16)"}));
 
   // Scrolled by 100: column A's edge (at -20) and label go; B is centred at 20.
   const Calls scrolled = PaintColumns(50, 80, 100);
@@ -100,7 +100,8 @@ TEST(HeaderStrip, ColumnStripLayout)
   EXPECT_EQ(Starting(PaintColumns(60, 80, 52 * 80), "DrawText").front(), "DrawText(\"BA\", 34, 16)");
 
   // The last column's right edge gets a separator too; nothing after it.
-  EXPECT_EQ(Starting(PaintColumns(2, 80, 0), "DrawLine", 4), (Calls{"DrawLine(80, 0, 80, 19)", "DrawLine(160, 0, 160, 19)"}));
+  EXPECT_EQ(Starting(PaintColumns(2, 80, 0), "DrawLine", 4),
+            (Calls{"DrawLine(80, 0, 80, 19)", "DrawLine(160, 0, 160, 19)"}));
 }
 
 // The row strip is the column strip turned: labels centred across the strip, each on the

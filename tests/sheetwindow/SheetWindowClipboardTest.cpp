@@ -25,7 +25,8 @@ class SheetWindowClipboard : public testing::Test
 protected:
   SheetWindowClipboard()
       : window(Fenetre1::Create(test.Context())), sheet(window->Tableau()),
-        clipboard(test.platform.clipboard), changed(sheet.Changed.Connect([this](const SheetChange&) { ++changes; }))
+        clipboard(test.platform.clipboard),
+        changed(sheet.Changed.Connect([this](const SheetChange&) { ++changes; }))
   {
   }
 

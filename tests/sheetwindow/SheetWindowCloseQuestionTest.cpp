@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "SheetWindowFilesFixture.h"
-#include "prefs/WindowFramePrefs.h"
 #include "platform/qt/QtSaveChangesQuestion.h"
 #include "platform/qt/WindowFrame.h"
+#include "prefs/WindowFramePrefs.h"
 
 using SheetWindowCloseQuestion = SheetWindowFiles;
 

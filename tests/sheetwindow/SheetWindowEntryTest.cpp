@@ -42,7 +42,10 @@ protected:
   {
     QTest::keyClick(window->Saisie(), key, modifiers);
   }
-  void ClickGrid(int x, int y) { QTest::mouseClick(window->TableauControl(), Qt::LeftButton, {}, QPoint(x, y)); }
+  void ClickGrid(int x, int y)
+  {
+    QTest::mouseClick(window->TableauControl(), Qt::LeftButton, {}, QPoint(x, y));
+  }
   void ClickValidate() { QTest::mouseClick(window->Validation(), Qt::LeftButton, {}, QPoint(10, 10)); }
   void Select(std::int64_t column, std::int64_t row)
   {

@@ -18,12 +18,33 @@ TEST(SheetWindowGeometry, ControlsFollowTheirLockedEdges)
     int width, height;
     Rect tableau, hori, vert, titreCol, titreRangees, saisie, validation;
   } cases[] = {
-      {400, 400, {40, 64, 345, 322}, {40, 385, 347, 16}, {385, 64, 16, 323}, {40, 44, 345, 20},
-       {0, 64, 40, 322}, {63, 12, 324, 21}, {40, 13, 20, 20}},
-      {418, 418, {40, 64, 363, 340}, {40, 403, 365, 16}, {403, 64, 16, 341}, {40, 44, 363, 20},
-       {0, 64, 40, 340}, {63, 12, 342, 21}, {40, 13, 20, 20}},
-      {300, 200, {40, 64, 245, 122}, {40, 185, 247, 16}, {285, 64, 16, 123}, {40, 44, 245, 20},
-       {0, 64, 40, 122}, {63, 12, 224, 21}, {40, 13, 20, 20}},
+      {400,
+       400,
+       {40, 64, 345, 322},
+       {40, 385, 347, 16},
+       {385, 64, 16, 323},
+       {40, 44, 345, 20},
+       {0, 64, 40, 322},
+       {63, 12, 324, 21},
+       {40, 13, 20, 20}},
+      {418,
+       418,
+       {40, 64, 363, 340},
+       {40, 403, 365, 16},
+       {403, 64, 16, 341},
+       {40, 44, 363, 20},
+       {0, 64, 40, 340},
+       {63, 12, 342, 21},
+       {40, 13, 20, 20}},
+      {300,
+       200,
+       {40, 64, 245, 122},
+       {40, 185, 247, 16},
+       {285, 64, 16, 123},
+       {40, 44, 245, 20},
+       {0, 64, 40, 122},
+       {63, 12, 224, 21},
+       {40, 13, 20, 20}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -58,7 +79,10 @@ TEST(SheetWindowGeometry, ScrollRangeIsTheContentLessTheGrid)
       {"a negative count", -5, 80, 363, {0, 363, 10}},
       {"a negative size", 50, -80, 363, {0, 363, 10}},
       {"a huge document", 1'000'000, std::int64_t{1} << 40, 340, {kIntMax, 340, 10}},
-      {"beyond 64 bits", std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(), 340,
+      {"beyond 64 bits",
+       std::numeric_limits<std::int64_t>::max(),
+       std::numeric_limits<std::int64_t>::max(),
+       340,
        {kIntMax, 340, 10}},
   };
   for (const auto& c : cases) {

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "WindowTestContext.h"
-#include "prefs/WindowFramePrefs.h"
 #include "platform/qt/WindowFrame.h"
+#include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/CTitreCol.h"
 #include "sheetwindow/CTitreRangees.h"
@@ -56,8 +56,8 @@ protected:
   // up and to the left.
   void Wheel(int eighthsX, int eighthsY)
   {
-    QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(eighthsX, eighthsY), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(eighthsX, eighthsY),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(window->TableauControl(), &event);
   }
 

@@ -34,7 +34,9 @@ protected:
   static QImage Shown(QWidget* view)
   {
     const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
-    return view->screen()->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height()).toImage();
+    return view->screen()
+        ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
+        .toImage();
   }
 
   WindowTestContext test;

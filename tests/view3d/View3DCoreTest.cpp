@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "doubles/RecordingGL.h"
-#include "platform/CurrentGL.h"
 #include "math3d/ValeursMinMax.h"
+#include "platform/CurrentGL.h"
 #include "sheet/CTableau.h"
 #include "view3d/X3Core.h"
 

@@ -6,7 +6,8 @@
 // names of their Type column ("Folder", "Drive", "File") in the context of the file icon
 // provider, which the catalogs of this toolkit version do not have; the same texts are in
 // the catalog under the file dialog's context, where earlier versions asked for them.
-class ToolkitCatalog final : public QTranslator {
+class ToolkitCatalog final : public QTranslator
+{
 public:
   using QTranslator::QTranslator;
 

@@ -24,8 +24,9 @@ TEST(ScriptedServices, TheFileChooserKeepsEachRequestAndCancelsOnceTheScriptRuns
   FileChooser& files = platform.Services().files;
   platform.files.choices = {std::string("/tmp/plan"), std::nullopt};
   const auto withExtension = [](const std::string& typed) { return typed + ".cbn"; };
-  EXPECT_EQ(files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "Sans Titre.cbn", withExtension),
-            "/tmp/plan.cbn");
+  EXPECT_EQ(
+      files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "Sans Titre.cbn", withExtension),
+      "/tmp/plan.cbn");
   EXPECT_EQ(files.ChooseFileToOpen("Ouvrir", "document (*.cbn)"), std::nullopt);
   EXPECT_EQ(files.ChooseFileToOpen("Ouvrir", "document (*.cbn)"), std::nullopt);
   ASSERT_EQ(platform.files.requests.size(), 3u);
