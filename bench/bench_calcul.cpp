@@ -212,9 +212,20 @@ std::string S3Formula(std::int64_t k64)
          "*" + x(7) + "-" + x(8) + "+" + x(9);
 }
 
+// The one S3 sheet both S3 benchmarks run on: the ratio of their times is the engine's
+// overhead, not the luck of where two sheets' cells fell in memory.
+const std::shared_ptr<CTableau>& S3Sheet()
+{
+  static const std::shared_ptr<CTableau> sheet = [] {
+    static std::vector<char> pad(std::getenv("PAD") ? std::atoi(std::getenv("PAD")) : 1);
+    return FullSheet(S3Formula);
+  }();
+  return sheet;
+}
+
 void BM_S3Calcul(benchmark::State& state)
 {
-  auto sheet = FullSheet(S3Formula);
+  const std::shared_ptr<CTableau>& sheet = S3Sheet();
   Run(state, *sheet);
 }
 
@@ -224,7 +235,7 @@ void BM_S3Calcul(benchmark::State& state)
 // each read as a reference reads a calculated number cell and stored in its cell.
 void BM_S3Resolved(benchmark::State& state)
 {
-  auto sheet = FullSheet(S3Formula);
+  const std::shared_ptr<CTableau>& sheet = S3Sheet();
   sheet->Calcul();
   struct Resolved
   {

@@ -243,30 +243,6 @@ void SheetCalculation::Calcul(KeptState& kept)
     if (n > kValuesAhead) __builtin_prefetch(stack.Below(kValuesAhead).cell->ValNum.data(), 1);
   };
 
-  // Going down a chain, each cell is known only once the one before is read: a chain that
-  // keeps one step across the grid (along a row, down a column) has the cells some steps
-  // further asked for ahead, their slots first, then the cells those hold.
-  constexpr std::int64_t kSlotAhead = 16;
-  constexpr std::int64_t kChainCellAhead = 8;
-  FormulaForm::Cell lastWait{};
-  FormulaForm::Cell lastStep{};
-  auto prefetchAlongChain = [&](FormulaForm::Cell at) {
-    const FormulaForm::Cell step{at.row - lastWait.row, at.column - lastWait.column};
-    const bool regular = step.row == lastStep.row && step.column == lastStep.column;
-    lastWait = at;
-    lastStep = step;
-    if (!regular) return;
-    auto ahead = [&](std::int64_t steps) -> const std::shared_ptr<CCellule>& {
-      return sheet_.Data.At(at.row + steps * step.row, at.column + steps * step.column);
-    };
-    __builtin_prefetch(&ahead(kSlotAhead));
-    if (const CCellule* next = ahead(kChainCellAhead).get()) {
-      __builtin_prefetch(&next->Type);
-      __builtin_prefetch(&next->Text);
-      __builtin_prefetch(&next->NbVal);
-    }
-  };
-
   auto calculate = [&](CCellule* root, FormulaForm::Cell rootAt) {
     root->bCalcul = true;
     root->bError = true;
@@ -277,11 +253,8 @@ void SheetCalculation::Calcul(KeptState& kept)
       order.push_back(rootAt);
       return;
     }
-    lastWait = rootAt;
-    lastStep = {};
     for (;;) {
       if (pending.cell) {
-        prefetchAlongChain(pending.at);
         progress.waitsFor = pending.at;
         push(cell, progress);
         cell = pending.cell;
