@@ -216,10 +216,7 @@ std::string S3Formula(std::int64_t k64)
 // overhead, not the luck of where two sheets' cells fell in memory.
 const std::shared_ptr<CTableau>& S3Sheet()
 {
-  static const std::shared_ptr<CTableau> sheet = [] {
-    static std::vector<char> pad(std::getenv("PAD") ? std::atoi(std::getenv("PAD")) : 1);
-    return FullSheet(S3Formula);
-  }();
+  static const std::shared_ptr<CTableau> sheet = FullSheet(S3Formula);
   return sheet;
 }
 
