@@ -22,6 +22,8 @@ public:
 
   std::int64_t Rows() const { return static_cast<std::int64_t>(rows_.size()); }
   std::int64_t Columns() const { return columns_; }
+  // The cells stored.
+  std::int64_t Count() const { return count_; }
   bool Contains(std::int64_t row, std::int64_t column) const
   {
     return row >= 1 && row <= Rows() && column >= 1 && column <= columns_;
@@ -56,4 +58,5 @@ private:
   // A row with no cell stored yet is an empty vector.
   std::vector<std::vector<std::shared_ptr<CCellule>>> rows_;
   std::int64_t columns_ = 0;
+  std::int64_t count_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "sheet/CTableau.h"
 #include "sheet/GridMarks.h"
+#include "sheet/NumberCellSlots.h"
 
 namespace {
 
@@ -41,6 +42,21 @@ bool NotCalculated(const CCellule* cell)
   return !cell->bCalcul && !cell->bError;
 }
 
+// The number cells of a sheet too large or sparse for a table, read through its grid.
+class GridNumberCells
+{
+public:
+  explicit GridNumberCells(const CellGrid& grid) : grid_(grid) {}
+  CCellule* At(std::int64_t row, std::int64_t column) const
+  {
+    const std::shared_ptr<CCellule>& cell = grid_.At(row, column);
+    return cell && TypeOf(*cell) == TypeCellule::Nombre ? cell.get() : nullptr;
+  }
+
+private:
+  const CellGrid& grid_;
+};
+
 } // namespace
 
 bool SheetCalculation::CalculCell(std::int64_t row, std::int64_t column)
@@ -64,35 +80,28 @@ bool SheetCalculation::CalculCell(std::int64_t row, std::int64_t column)
   return anyFailed;
 }
 
-CCellule* SheetCalculation::NumberCellAt(std::int64_t row, std::int64_t column) const
-{
-  if (row < 1 || row > sheet_.NbRangees || column < 1 || column > sheet_.NbColonnes) return nullptr;
-  const std::shared_ptr<CCellule>& cell = sheet_.Data.At(row, column);
-  return cell && TypeOf(*cell) == TypeCellule::Nombre ? cell.get() : nullptr;
-}
-
-SheetCalculation::Pending SheetCalculation::Settle(CCellule& cell, Progress& progress)
+template <class NumberCells>
+SheetCalculation::Pending SheetCalculation::Settle(CCellule& cell, Progress& progress,
+                                                   const NumberCells& numberCells)
 {
   // As CTableau::LectureCellule reads a cell, but a number cell not yet calculated is a
   // pending read, the first of which ends the evaluation, and a waiting cell closes a cycle.
   Pending pending;
-  auto readCell = [this, &pending](std::int64_t row, std::int64_t column, bool& err) {
+  auto readCell = [this, &numberCells, &pending](std::int64_t row, std::int64_t column, bool& err) {
     if (row < 1 || row > sheet_.NbRangees || column < 1 || column > sheet_.NbColonnes) {
       err = true;
       return 0.0;
     }
-    const std::shared_ptr<CCellule>& read = sheet_.Data.At(row, column);
+    CCellule* read = numberCells.At(row, column);
+    if (!read) return 0.0;
     // A cell read for the first time is most often the next one to settle: its forms and
-    // counts are asked for while its type is.
-    if (read) {
-      __builtin_prefetch(&read->Text);
-      __builtin_prefetch(&read->NbVal);
-    }
-    if (!read || TypeOf(*read) != TypeCellule::Nombre) return 0.0;
+    // counts are asked for while its flags are.
+    __builtin_prefetch(&read->Text);
+    __builtin_prefetch(&read->NbVal);
     if (read->bCalcul && !read->bError) return FirstValueOf(*read);
     // Failed, or waiting (the reference closes a cycle), or not yet calculated.
-    if (NotCalculated(read.get())) {
-      pending.cell = read.get();
+    if (NotCalculated(read)) {
+      pending.cell = read;
       pending.at = {static_cast<std::int32_t>(row), static_cast<std::int32_t>(column)};
     }
     err = true;
@@ -131,8 +140,9 @@ SheetCalculation::Pending SheetCalculation::Settle(CCellule& cell, Progress& pro
   return {};
 }
 
-SheetCalculation::Pending SheetCalculation::NextNotCalculatedRead(const CCellule& cell,
-                                                                  Progress& progress) const
+template <class NumberCells>
+SheetCalculation::Pending SheetCalculation::NextNotCalculatedRead(const CCellule& cell, Progress& progress,
+                                                                  const NumberCells& numberCells) const
 {
   const std::int32_t count = ParameterCount(cell);
   for (std::int32_t& i = progress.lookupParameter; i < count; ++i, progress.term = 0) {
@@ -141,7 +151,8 @@ SheetCalculation::Pending SheetCalculation::NextNotCalculatedRead(const CCellule
     while (progress.term < terms.size()) {
       const FormulaForm::Term& term = terms[progress.term++];
       if (term.operand != FormulaForm::Operand::Reference) continue;
-      CCellule* read = NumberCellAt(term.cell.row, term.cell.column);
+      if (term.cell.row > sheet_.NbRangees || term.cell.column > sheet_.NbColonnes) continue;
+      CCellule* read = numberCells.At(term.cell.row, term.cell.column);
       if (read && NotCalculated(read)) return {read, term.cell};
     }
   }
@@ -183,16 +194,30 @@ void SheetCalculation::Calcul()
 
 void SheetCalculation::Calcul(KeptState& kept)
 {
+  const CellGrid& grid = sheet_.Data;
+  NumberCellSlots slots(grid.Rows(), grid.Columns(), grid.Count());
   std::int64_t cells = 0;
   std::int64_t toCalculate = 0;
-  sheet_.Data.ForEachCell([&](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& cell) {
+  grid.ForEachCell([&](std::int64_t row, std::int64_t column, const std::shared_ptr<CCellule>& cell) {
     ++cells;
-    if (TypeOf(*cell) == TypeCellule::Texte) return;
+    const std::int32_t type = TypeOf(*cell);
+    if (type == TypeCellule::Texte) return;
     ++toCalculate;
     cell->bCalcul = false;
     cell->bError = false;
+    if (type == TypeCellule::Nombre && slots.Made()) slots.Add(row, column, cell.get());
   });
+  if (slots.Made()) {
+    CalculCleared(kept, slots, cells, toCalculate);
+  } else {
+    CalculCleared(kept, GridNumberCells(grid), cells, toCalculate);
+  }
+}
 
+template <class NumberCells>
+void SheetCalculation::CalculCleared(KeptState& kept, const NumberCells& numberCells, std::int64_t cells,
+                                     std::int64_t toCalculate)
+{
   // The cells that waited on the stack, settled ahead of the sweep in reading order, which
   // passes them without reading them again.
   GridMarks settled(sheet_.Data.Rows(), sheet_.Data.Columns(), cells);
@@ -248,7 +273,7 @@ void SheetCalculation::Calcul(KeptState& kept)
     root->bError = true;
     CCellule* cell = root;
     Progress progress;
-    Pending pending = Settle(*root, progress);
+    Pending pending = Settle(*root, progress, numberCells);
     if (!pending.cell) { // most cells read only cells already calculated
       order.push_back(rootAt);
       return;
@@ -272,11 +297,11 @@ void SheetCalculation::Calcul(KeptState& kept)
         pop(cell, progress);
         prefetchBelow();
         if (progress.lookingUp) {
-          pending = NextNotCalculatedRead(*cell, progress);
+          pending = NextNotCalculatedRead(*cell, progress, numberCells);
           if (pending.cell) continue;
         }
       }
-      pending = Settle(*cell, progress);
+      pending = Settle(*cell, progress, numberCells);
     }
   };
 

@@ -139,16 +139,25 @@ private:
     FormulaForm::Cell at{};
   };
 
+  // numberCells.At(row, column) gives the number cell at a place of the grid, or none: a
+  // table of them (NumberCellSlots), or the grid itself for a sheet too large or sparse.
+
   // Evaluates the waiting cell from where it stopped, if it did. Returns the number cell
   // not yet calculated that it meets first, where it stops again; none once it is
   // calculated, its flags set.
-  Pending Settle(CCellule& cell, Progress& progress);
+  template <class NumberCells>
+  Pending Settle(CCellule& cell, Progress& progress, const NumberCells& numberCells);
   // The next number cell not yet calculated that the waiting cell's forms read, from its
   // cursor on; none when every read is settled.
-  Pending NextNotCalculatedRead(const CCellule& cell, Progress& progress) const;
-  CCellule* NumberCellAt(std::int64_t row, std::int64_t column) const;
+  template <class NumberCells>
+  Pending NextNotCalculatedRead(const CCellule& cell, Progress& progress,
+                                const NumberCells& numberCells) const;
 
   void Calcul(KeptState& kept);
+  // Calcul once every cell to calculate has its flags cleared.
+  template <class NumberCells>
+  void CalculCleared(KeptState& kept, const NumberCells& numberCells, std::int64_t cells,
+                     std::int64_t toCalculate);
 
   CTableau& sheet_;
   KeptState* kept_;

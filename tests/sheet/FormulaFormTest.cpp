@@ -293,11 +293,13 @@ class RandomSheet
 public:
   RandomSheet(std::uint32_t seed, int rows, int columns) : random_(seed), rows_(rows), columns_(columns) {}
 
-  // The same sheet each time for the same seed.
-  std::shared_ptr<CTableau> Make()
+  // The same sheet each time for the same seed, with emptyRowsBelow empty rows under its
+  // cells: the calculation reads a sheet its cells mostly fill through a table of its number
+  // cells, a sparser one through its grid, and both must give what the texts give.
+  std::shared_ptr<CTableau> Make(int emptyRowsBelow = 0)
   {
     std::mt19937 random = random_;
-    auto sheet = MakeSheet(rows_, columns_);
+    auto sheet = MakeSheet(rows_ + emptyRowsBelow, columns_);
     std::uniform_int_distribution<int> kind(0, 9);
     for (int row = 1; row <= rows_; ++row) {
       for (int column = 1; column <= columns_; ++column) {
@@ -387,9 +389,11 @@ void ExpectSameCells(const CTableau& engine, const CTableau& reference, const st
 TEST(FormulaForm, CalculGivesWhatTheTextCalculationGivesOnRandomSheets)
 {
   for (std::uint32_t seed = 1; seed <= 1500; ++seed) {
-    RandomSheet random(seed, 1 + static_cast<int>(seed % 7), 1 + static_cast<int>(seed * 7 % 5));
-    auto engine = random.Make();
-    auto reference = random.Make();
+    const int rows = 1 + static_cast<int>(seed % 7);
+    RandomSheet random(seed, rows, 1 + static_cast<int>(seed * 7 % 5));
+    const int emptyRowsBelow = seed % 2 == 0 ? 3 * rows : 0;
+    auto engine = random.Make(emptyRowsBelow);
+    auto reference = random.Make(emptyRowsBelow);
     engine->Calcul();
     TextCalculation(*reference).Calcul();
     ExpectSameCells(*engine, *reference, "seed " + std::to_string(seed));

@@ -113,12 +113,20 @@ TEST_F(SheetModel, GridAccessIsCheckedAtEveryEdge)
     EXPECT_EQ(sheet->Data.Store(c.row, c.column, cell), c.inside) << c.row << "," << c.column;
     EXPECT_EQ(sheet->Data.At(c.row, c.column) == cell, c.inside) << c.row << "," << c.column;
   }
+  EXPECT_EQ(sheet->Data.Count(), 2);
+  sheet->Data.Store(1, 1, MakeNumber("2")); // a slot taken again holds one cell still
+  EXPECT_EQ(sheet->Data.Count(), 2);
   // Storing none empties the slot and releases the cell.
   std::weak_ptr<CCellule> watch = cell;
   cell.reset();
   sheet->Data.Store(1, 1, nullptr);
   sheet->Data.Store(200, 50, nullptr);
+  sheet->Data.Store(100, 1, nullptr); // already empty
   EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(sheet->Data.Count(), 0);
+  sheet->Data.Store(5, 5, MakeNumber("3"));
+  sheet->InitTableau(10, 10, 20, 80);
+  EXPECT_EQ(sheet->Data.Count(), 0);
 }
 
 TEST_F(SheetModel, CellsAreVisitedInReadingOrder)
