@@ -7,5 +7,9 @@ NumberCellSlots::NumberCellSlots(std::int64_t rows, std::int64_t columns, std::i
     return;
   rows_ = static_cast<std::uint64_t>(rows);
   columns_ = static_cast<std::uint64_t>(columns);
+}
+
+void NumberCellSlots::Make()
+{
   slots_ = std::make_unique<CCellule*[]>(rows_ * columns_);
 }

@@ -17,13 +17,21 @@ public:
   static constexpr std::int64_t kMaxSlots = std::int64_t{1} << 17;
 
   // A table of rows x columns slots, all empty, when they are at most kSlotsPerCell for
-  // each of cells and kMaxSlots in all; else none (Made() is false).
+  // each of cells and kMaxSlots in all; else none. It takes its room with its first cell.
   NumberCellSlots(std::int64_t rows, std::int64_t columns, std::int64_t cells);
 
+  // Whether cells can be added.
+  bool Wanted() const { return rows_ != 0; }
+  // Whether it holds a cell, and gives the number cells.
   bool Made() const { return slots_ != nullptr; }
-  // A number cell at (row, column), inside the table, which must be made.
-  void Add(std::int64_t row, std::int64_t column, CCellule* cell) { slots_[Slot(row, column)] = cell; }
-  // The number cell at (row, column), or none: another cell, an empty slot, outside.
+  // A number cell at (row, column), inside the table, which must be wanted.
+  void Add(std::int64_t row, std::int64_t column, CCellule* cell)
+  {
+    if (!slots_) Make();
+    slots_[Slot(row, column)] = cell;
+  }
+  // The number cell at (row, column), or none: another cell, an empty slot, outside. The
+  // table must be made.
   CCellule* At(std::int64_t row, std::int64_t column) const
   {
     if (static_cast<std::uint64_t>(row - 1) >= rows_ || static_cast<std::uint64_t>(column - 1) >= columns_)
@@ -32,6 +40,7 @@ public:
   }
 
 private:
+  void Make();
   std::uint64_t Slot(std::int64_t row, std::int64_t column) const
   {
     return static_cast<std::uint64_t>(row - 1) * columns_ + static_cast<std::uint64_t>(column - 1);

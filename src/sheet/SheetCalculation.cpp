@@ -205,7 +205,7 @@ void SheetCalculation::Calcul(KeptState& kept)
     ++toCalculate;
     cell->bCalcul = false;
     cell->bError = false;
-    if (type == TypeCellule::Nombre && slots.Made()) slots.Add(row, column, cell.get());
+    if (type == TypeCellule::Nombre && slots.Wanted()) slots.Add(row, column, cell.get());
   });
   if (slots.Made()) {
     CalculCleared(kept, slots, cells, toCalculate);
