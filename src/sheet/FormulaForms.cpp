@@ -49,6 +49,7 @@ public:
     }
   }
   std::string_view Text() const { return copying_ ? std::string_view(room_) : s_.substr(first_, count_); }
+  bool Empty() const { return count_ == 0; }
 
 private:
   std::string_view s_;
@@ -74,7 +75,6 @@ public:
     std::size_t pos = 0;
     int sign = 1;
     bool reciprocal = false;
-    bool start = true; // one leading sign allowed
     for (;;) {
       // Operand phase.
       Kind kind = Kind::Plain;
@@ -92,7 +92,6 @@ public:
         }
         const char c = At(s, pos);
         if (c == '(') {
-          start = false;
           std::int64_t p = static_cast<std::int64_t>(pos) + 1;
           inside = FormulaText::ReadGroup(s, p);
           pos = static_cast<std::size_t>(p);
@@ -106,16 +105,16 @@ public:
         if (c == ' ') {
           ++pos;
         } else if (c == '-' || c == '+') {
-          if (!start) break;
-          sign = c == '-' ? -1 : 1;
+          // Before the operand's first character a sign is the factor's own, and signs
+          // multiply (2*-3, 2--3, --3); after it, the operator that ends the operand.
+          if (!gathered.Empty()) break;
+          if (c == '-') sign = -sign;
           ++pos;
-          start = false;
         } else if (c == '*' || c == '/' || pos >= s.size()) {
           break;
         } else {
           gathered.Add(pos);
           ++pos;
-          start = false;
         }
       }
       // The term is written where it stays, field by field: a copy of it built elsewhere

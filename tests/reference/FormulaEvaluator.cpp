@@ -56,15 +56,15 @@ double FormulaEvaluator::Expression(std::string_view s, int depth, bool& err)
   std::size_t pos = 0;
   double sum = 0;
   double product = 1;
-  int sign = 1;
+  int sign = 1; // set by the operator before the operand
   double exponent = 1;
-  bool start = true; // one leading sign allowed
   bool failed = false;
   for (;;) {
     // Operand phase.
     Kind kind = Kind::Plain;
     std::string_view inside;
     operand_.clear();
+    int ownSign = 1; // the signs written before the operand's first character
     for (;;) {
       if (OperandText::StartsWithSin(s, pos)) {
         std::int64_t p = static_cast<std::int64_t>(pos);
@@ -75,7 +75,6 @@ double FormulaEvaluator::Expression(std::string_view s, int depth, bool& err)
       }
       const char c = At(s, pos);
       if (c == '(') {
-        start = false;
         std::int64_t p = static_cast<std::int64_t>(pos) + 1;
         inside = LectureParent(s, p);
         pos = static_cast<std::size_t>(p);
@@ -86,19 +85,17 @@ double FormulaEvaluator::Expression(std::string_view s, int depth, bool& err)
         failed = true;
         break;
       }
+      const bool isSign = c == '-' || c == '+';
       if (c == ' ') {
         ++pos;
-      } else if (c == '-' || c == '+') {
-        if (!start) break;
-        sign = c == '-' ? -1 : 1;
+      } else if (isSign && operand_.empty()) {
+        ownSign *= c == '-' ? -1 : 1;
         ++pos;
-        start = false;
-      } else if (c == '*' || c == '/' || pos >= s.size()) {
-        break;
+      } else if (isSign || c == '*' || c == '/' || pos >= s.size()) {
+        break; // a sign after the operand's characters is the next operator
       } else {
         operand_ += c;
         ++pos;
-        start = false;
       }
     }
     if (failed) {
@@ -123,7 +120,7 @@ double FormulaEvaluator::Expression(std::string_view s, int depth, bool& err)
       return 0;
     }
     // A quotient is a product with the divisor's reciprocal, taken by the power function.
-    product = (sign * product) * (exponent == 1 ? value : std::pow(value, exponent));
+    product = (sign * ownSign * product) * (exponent == 1 ? value : std::pow(value, exponent));
 
     // Operator phase.
     for (;;) {

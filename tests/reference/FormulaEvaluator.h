@@ -12,8 +12,10 @@ class CTableau;
 
 // The sheet's formula language evaluated straight from the text, character by character,
 // as the formulas are defined: a left-to-right evaluator with the four operations,
-// brackets, signed numbers with a comma or point decimal separator, references to number
-// cells by column letters and row digits ("AA10"), and the sine in degrees ("sin(30)").
+// brackets, numbers with a comma or point decimal separator, references to number cells by
+// column letters and row digits ("AA10"), and the sine in degrees ("sin(30)"). Signs
+// written before an operand, at the start or after an operator, are that operand's own and
+// multiply ("2*-3" is -6, "--3" is 3); a sign after an operand is an operator.
 // The program reads each text once into a form (FormulaForms) and evaluates the form;
 // this evaluator is the reference that tests, benchmarks and the formula fuzz target
 // compare the forms with.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -51,7 +53,9 @@ protected:
     } else if (tolerance > 0) {
       EXPECT_NEAR(value, expected, tolerance) << text;
     } else {
-      EXPECT_EQ(value, expected) << "\"" << text << "\"";
+      // The same bits: a zero's sign too.
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+          << "\"" << text << "\" gave " << value;
     }
   }
 
@@ -103,18 +107,38 @@ TEST_F(Evaluator, Arithmetic)
     Check(c.text, c.expected);
 }
 
-TEST_F(Evaluator, EmptyOperandsSignsAndBrackets)
+TEST_F(Evaluator, EmptyOperandsAndBrackets)
 {
-  // A group ends the start of the expression as any operand does: in (2)*-3 the minus
-  // is an operator after an empty operand.
   const Case cases[] = {
       {"", 0},          {"   ", 0},         {"5+", 5},        {"5-", 5},          {"*3", 0},
-      {"2*-3", -3},     {"2--3", -1},       {"5/", 0},        {"5*", 0},          {"(1+2", 3},
+      {"/2", 0},        {"2**3", 0},        {"5/", 0},        {"5*", 0},          {"(1+2", 3},
       {"1+2)", kFails}, {")", kFails},      {"(1)2", kFails}, {"(1)(2)", kFails}, {"2(3)", 3},
-      {"()", 0},        {"((2))*((3))", 6}, {"-(-(-2))", -2}, {"2*(3", 6},        {"(2)*-3", -3},
+      {"()", 0},        {"((2))*((3))", 6}, {"-(-(-2))", -2}, {"2*(3", 6},
   };
   for (const Case& c : cases)
     Check(c.text, c.expected);
+}
+
+TEST_F(Evaluator, SignsBeforeAnOperand)
+{
+  Store(1, 1, "4");
+  // Signs written before an operand's first character, at the start or after an
+  // operator, spaces between, are that operand's own and multiply; a sign after an
+  // operand's characters is an operator.
+  const Case cases[] = {
+      {"2*-3", -6},        {"2--3", 5},       {"1-+2", -1},     {"-sin(30)*-2", 1}, {"1/-0", -kInf},
+      {"0/-1", 0},         {"--3", 3},        {"A1*-1", -4},    {"A1/-2", -2},      {"10-2*-3", 16},
+      {"2*+3", 6},         {"6/-2", -3},      {"2 * - 3", -6},  {"2*- -3", 6},      {"2*---3", -6},
+      {"+-+3", -3},        {"(2)*-3", -6},    {"2*-(1+2)", -6}, {"2*-sin(30)", -1}, {"sin(30)--2", 2.5},
+      {"(1-(-2))*-1", -3}, {"2 -3", -1},      {"A1 -1", 3},     {"5+-", 5},         {"0*-1", 0},
+      {"2*-x", kFails},    {"2*-A6", kFails}, {"2*-)", kFails},
+  };
+  for (const Case& c : cases)
+    Check(c.text, c.expected);
+
+  // A zero reached through a negative factor shows as any zero does, without a minus.
+  Store(7, 1, "=0/-1");
+  EXPECT_EQ(FormatCellNumber(sheet->Data.At(7, 1)->GetValNum(0), "."), ".000");
 }
 
 TEST_F(Evaluator, References)
@@ -154,7 +178,7 @@ TEST_F(Evaluator, SineInDegrees)
       {"SIN(30)", 0.5},
       {"Sin(30)", 0.5},
       {"2+sin(30)", 2.5},
-      // A leading call keeps the start of the expression: the minus is the sign of 2.
+      // The minus after the operator is the sign of 2, after a call as after any operand.
       {"sin(30)*-2", -1},
       {"sin(A1*15)", 0.5},
       {"sin(-30)", -0.5},

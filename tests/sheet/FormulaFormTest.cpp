@@ -45,10 +45,11 @@ public:
     std::string text;
     const int operands = Pick(1, 5);
     for (int i = 0; i < operands; ++i) {
-      if (Chance(8)) text += Pick(" ", "-", "+", "  -");
+      if (Chance(12)) text += Pick(" ", "-", "+", "  -", "--", "- +", "+-", "-- -");
       text += Operand(depth);
       if (Chance(10)) text += " ";
-      if (i + 1 < operands || Chance(15)) text += Pick("+", "-", "*", "/", "*-", "--", "/ ", " + ");
+      if (i + 1 < operands || Chance(15))
+        text += Pick("+", "-", "*", "/", "*-", "--", "/ ", " + ", "/-", "-+", "* - -", "+-");
     }
     if (Chance(6)) text += Pick(")", "(", "2", "A", "=", ".", "sin", "\0"s);
     return text;
@@ -162,7 +163,10 @@ TEST(FormulaForm, GivesWhatTheTextGivesOnChosenFormulas)
       // 1 / divisor: a literal's, taken once when the text is read,
       // must be the evaluation's.
       "A1/1923", "A1/0,499", "2/1923", "-A1*3/3,992/B1", "A1/8.379-A1/(1923)", "A1/0", "A1/-0", "A1/0/0",
-      "A1/ 4 221"};
+      "A1/ 4 221",
+      // Signs before an operand, after an operator as at the start.
+      "2*-3", "2--3", "1-+2", "-sin(30)*-2", "1/-0", "0/-1", "--3", "A1*-1", "A1/-2", "10-2*-3", "2*+3",
+      "A1/-B1", "-A4*-1", "2*- -(1", "5+-", "2*-", "A1 -1", "sin(30)--A1", "2*-C3"};
   for (const std::string& text : cases)
     ExpectSameAsText(*sheet, text);
 }
