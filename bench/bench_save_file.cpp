@@ -1,6 +1,6 @@
 // Saving a full 200 x 50 document of 10,000 boxes (about 1.5 MB) to a file as the sheet
-// window does: through a temporary file beside the target that takes its place once whole
-// and flushed to the disk.
+// window does: through a new file in the target's folder that takes its place once whole
+// and flushed to the disk, the folder then synced.
 #include "SheetOfBoxes.h"
 #include "sheet/CTableau.h"
 #include "sheetwindow/AtomicFileSave.h"

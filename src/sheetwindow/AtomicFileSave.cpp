@@ -3,11 +3,13 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <streambuf>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#include "sheetwindow/FileDescriptor.h"
+#include "sheetwindow/FolderTemporaryFile.h"
 
 // Plain POSIX calls on the path's bytes: a name that is not valid UTF-8 (a Latin-1 "café"
 // from an older disk) would not survive the toolkit's file names.
@@ -76,33 +78,52 @@ std::string FollowLinks(std::string path)
   return path;
 }
 
-// A new file beside target that no one else has made; -1 when none can be made there.
-int CreateTemporary(const std::string& target, std::string& temporary)
+// The folder the file goes into, kept open so that every step works in that one folder and it
+// can be synced. A folder that may be written but not read is still reached (without a sync).
+FileDescriptor OpenFolder(const std::string& folder)
 {
-  std::random_device seed;
-  std::mt19937 random(seed());
-  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = target + ".";
-    for (int i = 0; i < 6; ++i)
-      temporary += kLetters[random() % kLetters.size()];
-    // 0666 under the user's umask, as any new file; a replaced file's mode is copied after.
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
+  const char* const name = folder.empty() ? "." : folder.c_str();
+  const int fd = ::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0 || errno != EACCES) return FileDescriptor(fd);
+  return FileDescriptor(::open(name, O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
-bool WriteAndClose(int fd, const std::function<bool(std::ostream&)>& write)
+// A writer that throws fails the save like one that refuses: the user is told and keeps the
+// document, where an exception through the event loop would end the program.
+bool WriteAll(int fd, const std::function<bool(std::ostream&)>& write)
 {
-  bool written;
-  {
-    DescriptorStreamBuf buffer(fd);
-    std::ostream out(&buffer);
-    written = write(out) && out.flush();
+  DescriptorStreamBuf buffer(fd);
+  std::ostream out(&buffer);
+  try {
+    return write(out) && out.flush();
+  } catch (...) {
+    return false;
   }
-  written = written && ::fsync(fd) == 0;
-  return ::close(fd) == 0 && written;
+}
+
+// Owner and group as the replaced file had them, as far as this user may set them: root gives
+// a user's file back to them; a user keeps a group they belong to against a set-group-ID
+// folder's. Then the mode, which a change of owner clears of its set-ID bits.
+bool KeepOwnerAndMode(int fd, const struct stat& replaced)
+{
+  struct stat made
+  {
+  };
+  if (::fstat(fd, &made) != 0) return false;
+  if (made.st_uid != replaced.st_uid || made.st_gid != replaced.st_gid) {
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
+      // A best effort: the file is then this user's, in the group it was made with.
+    }
+  }
+  return ::fchmod(fd, replaced.st_mode & 07777) == 0;
+}
+
+// Until the folder is on the disk, a power cut can bring the old file back. A file system
+// that cannot sync a folder (or a folder reached without reading it) keeps it as it does.
+bool SyncFolder(int folder)
+{
+  return ::fsync(folder) == 0 || errno == EINVAL || errno == EROFS || errno == EBADF;
 }
 
 } // namespace
@@ -110,17 +131,23 @@ bool WriteAndClose(int fd, const std::function<bool(std::ostream&)>& write)
 bool SaveFileAtomically(const std::string& path, const std::function<bool(std::ostream&)>& write)
 {
   const std::string target = FollowLinks(path);
+  const std::string folderPath = Folder(target);
+  const std::string name = target.substr(folderPath.size());
+  if (name.empty()) return false;
+  const FileDescriptor folder = OpenFolder(folderPath);
+  if (!folder.IsOpen()) return false;
   struct stat existing
   {
   };
-  const bool replacing = ::stat(target.c_str(), &existing) == 0;
-  // Never put a file in a folder's place, nor write over the target in place.
-  if (replacing && !S_ISREG(existing.st_mode)) return false;
-  std::string temporary;
-  const int fd = CreateTemporary(target, temporary);
-  if (fd < 0) return false;
-  const bool keptMode = !replacing || ::fchmod(fd, existing.st_mode & 07777) == 0;
-  if (WriteAndClose(fd, write) && keptMode && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
-  ::unlink(temporary.c_str());
-  return false;
+  const bool replacing = ::fstatat(folder.Get(), name.c_str(), &existing, 0) == 0;
+  if (!replacing && errno != ENOENT) return false;
+  // Never put a file in a folder's place, nor write over the target in place; and a file its
+  // user protected from writing, or someone else's, is not replaced behind their back.
+  if (replacing &&
+      (!S_ISREG(existing.st_mode) || ::faccessat(folder.Get(), name.c_str(), W_OK, AT_EACCESS) != 0))
+    return false;
+  FolderTemporaryFile temporary(folder.Get());
+  if (!temporary.IsOpen() || !WriteAll(temporary.Descriptor(), write)) return false;
+  if (replacing && !KeepOwnerAndMode(temporary.Descriptor(), existing)) return false;
+  return ::fsync(temporary.Descriptor()) == 0 && temporary.PutInPlaceOf(name) && SyncFolder(folder.Get());
 }

@@ -4,10 +4,18 @@
 #include <ostream>
 #include <string>
 
-// Writes a file whole or not at all. The bytes go to a temporary file beside path, which
-// takes path's place only once write has returned true and every byte has reached the
-// disk. On any failure (no temporary can be made there, write refuses or a write fails, the
-// final flush or the rename fails) the temporary is removed and whatever was at path stays
-// exactly as it was. A link is followed: its target is the file replaced. Returns whether
-// path now holds what write wrote. path is the file system's bytes, whatever their encoding.
+// Writes a file whole or not at all. The bytes go to a new file in path's folder, unnamed
+// while it is written where the file system allows (else under a short hidden name), which
+// takes path's place by a rename once write has returned true and every byte has reached the
+// disk; the folder is then synced so that the rename outlasts a power cut. A link is
+// followed: its target is the file replaced. A file this user may not write is not replaced.
+// The new file keeps the replaced one's mode, and its owner and group where this user may
+// set them; other hard links to the old file keep the old contents.
+// On any failure (the file refused, no file can be made there, write refuses, throws or a
+// write fails, the file's sync or the rename fails) nothing the save made stays and whatever
+// was at path stays exactly as it was; only a failed sync of the folder, after the rename,
+// fails the save with the new file in place, since it may not outlast a power cut. A process killed during
+// the save leaves the old file or the new one, whole, and nothing else (only a hidden name, where no unnamed
+// file can be made there). Returns whether path now holds what write wrote. path is the file system's bytes,
+// whatever their encoding.
 bool SaveFileAtomically(const std::string& path, const std::function<bool(std::ostream&)>& write);

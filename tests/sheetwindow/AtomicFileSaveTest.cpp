@@ -3,12 +3,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <grp.h>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "FileSizeLimit.h"
 #include "FolderFiles.h"
@@ -30,6 +35,54 @@ protected:
 bool WriteText(std::ostream& out, const std::string& text)
 {
   return static_cast<bool>(out.write(text.data(), static_cast<std::streamsize>(text.size())));
+}
+
+bool SaveText(const std::string& path, const std::string& text)
+{
+  return SaveFileAtomically(path, [&text](std::ostream& out) { return WriteText(out, text); });
+}
+
+std::ptrdiff_t OpenDescriptors()
+{
+  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
+
+struct stat StatusOf(const std::string& path)
+{
+  struct stat status
+  {
+  };
+  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+  return status;
+}
+
+// Runs body in a child process, which ends with what body returns; returns how it ended, as
+// waitpid tells it. The child leaves through _exit: nothing of the test runs twice.
+int StatusOfChild(const std::function<int()>& body)
+{
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(body());
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return status;
+}
+
+// Someone else than root, for the tests that run as root: rights are then checked for real.
+constexpr uid_t kUser = 65534;
+constexpr gid_t kGroupA = 4242;
+constexpr gid_t kGroupB = 4343;
+
+// The exit status of a child that saved path as uid with groups (the first its own group):
+// 0 saved, 1 refused, 2 it could not become that user.
+int SaveAs(uid_t uid, const std::vector<gid_t>& groups, const std::string& path)
+{
+  const int status = StatusOfChild([&] {
+    if (::getuid() != uid && (::setgroups(groups.size(), groups.data()) != 0 ||
+                              ::setgid(groups.front()) != 0 || ::setuid(uid) != 0))
+      return 2;
+    return SaveText(path, "new") ? 0 : 1;
+  });
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace
@@ -59,6 +112,11 @@ TEST_F(AtomicFileSave, AFailureAnywhereLeavesTheOldFileWhole)
          WriteText(out, "half");
          return false;
        }},
+      {"the writer throws",
+       [](std::ostream& out) -> bool {
+         WriteText(out, std::string(100'000, 'x'));
+         throw std::runtime_error("no memory left");
+       }},
       {"the disk fills up",
        [](std::ostream& out) {
          FileSizeLimit full(1000);
@@ -70,9 +128,119 @@ TEST_F(AtomicFileSave, AFailureAnywhereLeavesTheOldFileWhole)
     SCOPED_TRACE(c.how);
     const std::string path = InFolder("plan.cbn");
     ASSERT_TRUE(WriteFileBytes(path, kOldBytes));
+    const std::ptrdiff_t descriptors = OpenDescriptors();
     EXPECT_FALSE(SaveFileAtomically(path, c.write));
+    EXPECT_EQ(OpenDescriptors(), descriptors) << "nothing left open";
     EXPECT_EQ(FileBytes(path), kOldBytes);
     EXPECT_EQ(FolderEntries(folder.path()), QStringList{"plan.cbn"});
+  }
+}
+
+// Killed at any moment, a save leaves the old file or the new one, whole: the file being
+// written has no name a user would find beside the document.
+TEST_F(AtomicFileSave, ASaveKilledHalfwayLeavesTheOldFileAndNothingElse)
+{
+  const std::string path = InFolder("grand.cbn");
+  ASSERT_TRUE(WriteFileBytes(path, kOldBytes));
+  const int status = StatusOfChild([&path] {
+    SaveFileAtomically(path, [](std::ostream& out) {
+      WriteText(out, std::string(1'000'000, 'x'));
+      out.flush();
+      ::raise(SIGKILL);
+      return WriteText(out, std::string(1'000'000, 'x'));
+    });
+    return 0;
+  });
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  EXPECT_EQ(FileBytes(path), kOldBytes);
+  EXPECT_EQ(FolderEntries(folder.path()), QStringList{"grand.cbn"});
+}
+
+// The temporary is never named after the target: a name of 255 bytes, as long as a file
+// system takes, saves new and over itself.
+TEST_F(AtomicFileSave, SavesANameAsLongAsTheFileSystemTakes)
+{
+  const std::string name = std::string(251, 'x') + ".cbn";
+  const std::string path = folder.path().toStdString() + "/" + name;
+  for (const char* text : {"new", "again"}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(SaveText(path, text));
+    EXPECT_EQ(FileBytes(path), text);
+    EXPECT_EQ(FolderEntries(folder.path()), QStringList{QString::fromStdString(name)});
+  }
+}
+
+// A file its user made read-only, or another user's file in the user's own folder, is not
+// replaced: nothing is written and the save fails. Run as another user where the test runs
+// as root, whom no file refuses.
+TEST_F(AtomicFileSave, RefusesAFileThisUserMayNotWrite)
+{
+  const bool root = ::geteuid() == 0;
+  const uid_t user = root ? kUser : ::getuid();
+  const gid_t group = root ? kUser : ::getgid();
+  const std::string folderPath = folder.path().toStdString();
+  // The user's own folder.
+  ASSERT_EQ(::chown(folderPath.c_str(), user, group), 0);
+  const struct
+  {
+    const char* how;
+    uid_t owner;
+    mode_t mode;
+    bool saved;
+  } cases[] = {
+      {"the user's own file", user, 0644, true},
+      {"the user's own file, read-only", user, 0444, false},
+      {"another user's file", 0, 0644, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    if (c.owner != user && !root) continue; // only root can give a file to someone else
+    const std::string path = InFolder("plan.cbn");
+    ASSERT_TRUE(WriteFileBytes(path, kOldBytes));
+    ASSERT_EQ(::chown(path.c_str(), c.owner, c.owner == user ? group : 0), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    EXPECT_EQ(SaveAs(user, {group}, path), c.saved ? 0 : 1);
+    EXPECT_EQ(FileBytes(path), c.saved ? "new" : kOldBytes);
+    EXPECT_EQ(StatusOf(path).st_uid, c.owner);
+    EXPECT_EQ(StatusOf(path).st_mode & 07777, c.mode);
+    EXPECT_EQ(FolderEntries(folder.path()), QStringList{"plan.cbn"});
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+  }
+}
+
+// The file replaced keeps its owner and group where the one saving may set them: root saving
+// a user's file leaves it theirs; a user's file of group A in a folder of group B that passes
+// its group on (set-group-ID) stays in group A.
+TEST_F(AtomicFileSave, KeepsTheOwnerAndGroupOfTheFileReplaced)
+{
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make files of other users and groups";
+  const std::string shared = InFolder("commun");
+  ASSERT_EQ(::chmod(folder.path().toStdString().c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(shared.c_str(), 0775), 0);
+  ASSERT_EQ(::chown(shared.c_str(), 0, kGroupB), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 02775), 0);
+  const struct
+  {
+    const char* how;
+    bool asRoot;
+    gid_t group;
+    mode_t mode;
+  } cases[] = {
+      {"root saves a user's file", true, kUser, 0640},
+      {"a user saves a file of group A in a folder of group B", false, kGroupA, 0664},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    const std::string path = shared + "/plan.cbn";
+    ASSERT_TRUE(WriteFileBytes(path, kOldBytes));
+    ASSERT_EQ(::chown(path.c_str(), kUser, c.group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    EXPECT_TRUE(c.asRoot ? SaveText(path, "new") : SaveAs(kUser, {kUser, kGroupA, kGroupB}, path) == 0);
+    EXPECT_EQ(FileBytes(path), "new");
+    const struct stat saved = StatusOf(path);
+    EXPECT_EQ(saved.st_uid, kUser);
+    EXPECT_EQ(saved.st_gid, c.group);
+    EXPECT_EQ(saved.st_mode & 07777, c.mode);
   }
 }
 
