@@ -23,6 +23,7 @@
 #include "platform/FileChooser.h"
 #include "platform/PreferencesLocation.h"
 #include "platform/qt/OpenGLFrame.h"
+#include "platform/qt/ReachableDocumentArea.h"
 #include "platform/qt/SubWindowCloseKey.h"
 #include "prefs/PrefsFile.h"
 #include "shapes/EveryClassCellMaker.h"
@@ -44,7 +45,7 @@ constexpr qint64 kMostPrefsRead = 64 * 1024;
 // The document area of a frame made before the palette access that needs it.
 QMdiArea* NewDocumentArea(QMainWindow& frame)
 {
-  auto* area = new QMdiArea(&frame);
+  auto* area = new ReachableDocumentArea(&frame);
   frame.setCentralWidget(area);
   return area;
 }

@@ -9,11 +9,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <fstream>
 #include <functional>
 
@@ -41,6 +45,27 @@ template <class Dialog> void WhenShown(std::function<void(Dialog*)> act)
     act(dialog);
   });
 }
+
+// The toolkit keeps the file dialogs' column widths in the user's settings and restores them
+// in every new dialog: while this lives, it finds none and keeps none.
+class FreshToolkitSettings
+{
+public:
+  FreshToolkitSettings() { SetPath(folder_.path()); }
+  ~FreshToolkitSettings()
+  {
+    SetPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
+
+private:
+  static void SetPath(const QString& folder)
+  {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope, folder);
+  }
+
+  QTemporaryDir folder_;
+};
 
 } // namespace
 
@@ -207,6 +232,69 @@ TEST(QtFileChooser, OpensTheFileWhoseNameIsTyped)
       static_cast<QDialog*>(dialog)->accept();
     });
     EXPECT_EQ(files.ChooseFileToOpen("Ouvrir...", "document (*.cbn)"), folder + "/" + c.opened);
+  }
+}
+
+// Under a system language that is not French (this test runs under C.UTF-8), both file
+// dialogs list sizes and dates in French like the rest of their texts, in columns that show
+// them whole; a folder shows no size.
+TEST(QtFileChooser, ListsSizesAndDatesInFrench)
+{
+  ASSERT_NE(QLocale::system().language(), QLocale::French) << "run under a locale that is not French";
+  const FreshToolkitSettings toolkitDefaults;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("dossier"));
+  const QDateTime modified(QDate(2024, 12, 13), QTime(9, 5));
+  const struct
+  {
+    const char* name;
+    qint64 bytes; // -1: the folder
+    const char* size;
+  } entries[] = {
+      {"petit.cbn", 298, "298 octets"},
+      {"plan.cbn", 40036, "39,10 Kio"},
+      {"dossier", -1, ""},
+  };
+  for (const auto& entry : entries) {
+    if (entry.bytes < 0) continue;
+    QFile file(dir.filePath(entry.name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(entry.bytes));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+  }
+
+  QtFileChooser files(kReplaceQuestion);
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save dialog" : "open dialog");
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(dir.path());
+      auto* view = dialog->findChild<QTreeView*>("treeView");
+      ASSERT_NE(view, nullptr);
+      // The toolkit reads the folder in the background.
+      const auto listed = [view] { return view->model()->rowCount(view->rootIndex()); };
+      ASSERT_TRUE(QTest::qWaitFor([&] { return listed() == 3; })) << listed() << " listed";
+      for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 0, view->rootIndex()),
+                                                           Qt::DisplayRole, entry.name, 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        const QModelIndex size = found[0].siblingAtColumn(1);
+        const QModelIndex date = found[0].siblingAtColumn(3);
+        EXPECT_EQ(size.data().toString().toStdString(), entry.size);
+        if (entry.bytes >= 0) {
+          EXPECT_EQ(date.data().toString().toStdString(), "13/12/2024 09:05");
+        }
+        for (const QModelIndex& detail : {size, date})
+          EXPECT_GE(view->columnWidth(detail.column()), view->sizeHintForIndex(detail).width()) << "whole";
+      }
+      dialog->reject();
+    });
+    if (save) {
+      files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "Sans Titre.cbn", WithCbn);
+    } else {
+      files.ChooseFileToOpen("Ouvrir...", "document (*.cbn)");
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileIconProvider>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 #include "platform/qt/ToolkitTranslations.h"
 
@@ -29,10 +30,17 @@ TEST_F(ToolkitTranslations, MessageBoxButtonsInFrench)
   EXPECT_EQ(box.button(QMessageBox::Save)->text().remove('&'), "Enregistrer");
 }
 
-// The Type column of a file dialog names folders and drives in French too.
+// The Type column of a file dialog names folders, drives and files of no known type in
+// French too, whatever the system's language (the test runs under C.UTF-8).
 TEST_F(ToolkitTranslations, FileDialogTypesInFrench)
 {
   const QFileIconProvider types;
   EXPECT_EQ(types.type(QFileInfo(QDir::tempPath())).toStdString(), "Dossier");
   EXPECT_EQ(types.type(QFileInfo(QDir::rootPath())).toStdString(), "Disque");
+  QTemporaryDir dir;
+  QFile document(dir.filePath("plan.cbn"));
+  ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+  document.write(QByteArray("\0\0\0\xc8\0\0\0\x32", 8));
+  document.close();
+  EXPECT_EQ(types.type(QFileInfo(document.fileName())).toStdString(), "inconnu");
 }

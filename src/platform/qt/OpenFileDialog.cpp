@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/qt/FileDetailsInFrench.h"
 #include "platform/qt/FileSystemPath.h"
 
 OpenFileDialog::OpenFileDialog(QWidget* parent, const QString& title, const QString& filter)
@@ -15,6 +16,7 @@ OpenFileDialog::OpenFileDialog(QWidget* parent, const QString& title, const QStr
   setOptions(QFileDialog::DontUseNativeDialog);
   setAcceptMode(QFileDialog::AcceptOpen);
   setFileMode(QFileDialog::ExistingFile);
+  FileDetailsInFrench::Install(*this);
   // After the toolkit's own handler, which disables the button for a name it cannot find.
   if (const auto* field = findChild<QLineEdit*>("fileNameEdit"))
     connect(field, &QLineEdit::textChanged, this, [this] { EnableOpenForAFileTyped(); });

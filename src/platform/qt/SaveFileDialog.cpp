@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <sys/stat.h>
 
+#include "platform/qt/FileDetailsInFrench.h"
 #include "platform/qt/FileSystemPath.h"
 
 SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,
@@ -19,6 +20,7 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QStr
   setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
+  FileDetailsInFrench::Install(*this);
 }
 
 void SaveFileDialog::accept()

@@ -3,6 +3,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "platform/qt/SubWindowIntoView.h"
+
 void ShowSubWindowInFront(QMdiSubWindow& subWindow)
 {
   QWidget* frame = subWindow.window();
@@ -15,4 +17,6 @@ void ShowSubWindowInFront(QMdiSubWindow& subWindow)
   if (subWindow.isMinimized()) subWindow.showNormal();
   if (QMdiArea* area = subWindow.mdiArea()) area->setActiveSubWindow(&subWindow);
   subWindow.raise();
+  // Already in front, it may still lie where the area has been scrolled away from.
+  ScrollSubWindowIntoView(subWindow);
 }
