@@ -25,19 +25,25 @@
 
 int main(int argc, char** argv)
 {
-  // Without a display it can open the toolkit would abort with advice to reinstall: say
-  // what is missing.
+  // Without a display it can open the toolkit would abort with advice to reinstall, or wait
+  // for ever on a server that never answers: say what is in the way.
+  const GraphicalDisplay::Settings displaySettings = GraphicalDisplay::FromProcess(argc, argv);
   std::optional<SystemDisplayServers> displayServers(std::in_place);
-  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv), *displayServers)) {
-    std::cerr << GraphicalDisplay::MissingMessage() << '\n';
+  if (const auto verdict = GraphicalDisplay::Check(displaySettings, *displayServers); !verdict.canStart) {
+    std::cerr << verdict.explanation;
     return 1;
   }
   ConfigureGLSurfaceDefaults();
-  std::optional<DisplayFailureGuard> displayFailure(std::in_place);
+  std::optional<DisplayFailureGuard> displayFailure(std::in_place,
+                                                    GraphicalDisplay::ToolkitFailureLine(displaySettings));
   QApplication application(argc, argv);
-  displayFailure.reset();
   // The toolkit has its own connection now.
   displayServers.reset();
+  if (OpenGLWindowsUnavailable()) {
+    displayFailure->Refuse(GraphicalDisplay::NoOpenGLLine(QApplication::platformName().toStdString()));
+    return 1;
+  }
+  displayFailure.reset();
   QApplication::setApplicationName("Cubenor");
   QApplication::setApplicationVersion("2.0.3");
   // The program's picture on every window (title bars, sub-windows, the task bar), and the

@@ -6,9 +6,10 @@
 
 #include "platform/DisplayServers.h"
 
-// Whether the toolkit can reach a window system. Asked before the application object is
-// made: when its display cannot be opened (none named, no server, a server that refuses the
-// program) the toolkit aborts with a message of its own that tells a user nothing useful.
+// Whether the toolkit can reach a window system, and what the program says when it cannot.
+// Asked before the application object is made: when its display cannot be opened (none
+// named, no server, a server that refuses the program or never answers, no plug-in) the
+// toolkit aborts, or hangs, with words of its own that tell a user nothing useful.
 namespace GraphicalDisplay {
 
 // What the toolkit reads to choose its platform and find its display.
@@ -23,13 +24,28 @@ struct Settings
 // The settings of this process.
 Settings FromProcess(int argc, const char* const* argv);
 
-// Whether one of the platforms asked for (by "-platform name", else QT_QPA_PLATFORM, else the
-// default X11 or Wayland) can start: X11 needs an X server named by DISPLAY that accepts the
-// program, Wayland a compositor named by WAYLAND_DISPLAY; any other platform (offscreen,
-// minimal, vnc...) needs neither.
-bool CanStart(const Settings& settings, const DisplayServers& servers);
+struct Verdict
+{
+  bool canStart = false;
+  // When it cannot: one line for each thing in the way of each platform the toolkit would
+  // try, in French, each followed by what a server said of its own; every line ends with a
+  // newline.
+  std::string explanation;
+};
 
-// What the program says on standard error when no platform can start.
-std::string_view MissingMessage();
+// Whether one of the platforms asked for (by "-platform name", else QT_QPA_PLATFORM, else
+// Wayland when WAYLAND_DISPLAY names a compositor, then X11) can start: it needs a plug-in of
+// the toolkit, and X11 an X server named by DISPLAY that lets the program in and answers,
+// Wayland a compositor named by WAYLAND_DISPLAY. Whether a platform without a server (offscreen,
+// minimal, vnc...) can show the program's windows is known only once the toolkit runs it.
+Verdict Check(const Settings& settings, const DisplayServers& servers);
+
+// The line, ending with a newline, when the toolkit could not open the platforms asked for
+// although nothing was seen in their way: its own words follow it.
+std::string ToolkitFailureLine(const Settings& settings);
+
+// The line, ending with a newline, when the platform the toolkit opened cannot show windows
+// with OpenGL, which the 3-D views need and the frame composites with.
+std::string NoOpenGLLine(std::string_view platform);
 
 } // namespace GraphicalDisplay

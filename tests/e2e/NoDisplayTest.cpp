@@ -5,13 +5,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
 #include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "ProgramRun.h"
-#include "platform/GraphicalDisplay.h"
+#include "XSession.h"
 
 namespace {
 
@@ -25,33 +26,40 @@ QString DisplayWithNoServer()
   return QString(":%1").arg(number);
 }
 
-// An X server that lets in only the clients that show its cookie, which the program is not
-// given: it refuses the program's connection.
-class RefusingXServer
+// An X server of the test's own, with no window manager: one that lets in only the clients
+// that show its cookie, which the program is not given, or one that is stopped once
+// started, so that it takes connections and never answers.
+class PrivateXServer
 {
 public:
-  ~RefusingXServer()
+  ~PrivateXServer()
   {
+    Continue();
     server_.terminate();
     if (!server_.waitForFinished(3000)) server_.kill();
     server_.waitForFinished(1000);
   }
 
   // The server's display, or none when it could not be started.
-  std::optional<QString> Start(const QString& folder)
+  std::optional<QString> Start(const QString& folder, bool withCookie)
   {
-    const QString cookies = folder + "/server-cookies";
-    QProcess xauth;
-    xauth.setStandardErrorFile(QProcess::nullDevice());
-    xauth.start("xauth", {"-f", cookies, "add", ":0", ".", "0123456789abcdef0123456789abcdef"});
-    if (!xauth.waitForFinished(10000) || xauth.exitCode() != 0) return std::nullopt;
+    QStringList authority;
+    if (withCookie) {
+      const QString cookies = folder + "/server-cookies";
+      QProcess xauth;
+      xauth.setStandardErrorFile(QProcess::nullDevice());
+      xauth.start("xauth", {"-f", cookies, "add", ":0", ".", "0123456789abcdef0123456789abcdef"});
+      if (!xauth.waitForFinished(10000) || xauth.exitCode() != 0) return std::nullopt;
+      authority = {"-auth", cookies};
+    }
     server_.setStandardOutputFile(QProcess::nullDevice());
     server_.setStandardErrorFile(QProcess::nullDevice());
     // Xvfb writes the number it picked once it listens.
-    const QString numberFile = folder + "/display-number";
-    server_.start("sh",
-                  {"-c", "exec Xvfb -displayfd 3 -auth \"$0\" -nolisten tcp -screen 0 320x240x24 3>\"$1\"",
-                   cookies, numberFile});
+    const QString numberFile = folder + (withCookie ? "/refusing-number" : "/stopped-number");
+    server_.start(
+        "sh", QStringList{"-c", "exec Xvfb -displayfd 3 -nolisten tcp -screen 0 320x240x24 \"$@\" 3>\"$0\"",
+                          numberFile} +
+                  authority);
     for (int i = 0; i < 100 && server_.state() != QProcess::NotRunning; ++i) {
       QFile file(numberFile);
       if (file.open(QIODevice::ReadOnly)) {
@@ -61,6 +69,13 @@ public:
       server_.waitForFinished(100);
     }
     return std::nullopt;
+  }
+
+  // The shell gave its place to the server: its process is the server's.
+  void Stop() { kill(static_cast<pid_t>(server_.processId()), SIGSTOP); }
+  void Continue()
+  {
+    if (server_.processId() > 0) kill(static_cast<pid_t>(server_.processId()), SIGCONT);
   }
 
 private:
@@ -98,29 +113,60 @@ private:
 
 } // namespace
 
-// Whatever keeps the display from opening, the program says so in its own words and ends
-// with status 1, where the toolkit would abort with advice to reinstall.
-TEST(EndToEnd, WithoutADisplayItCanOpenSaysSoAndEndsWithStatusOne)
+// Whatever keeps the windows from showing, the program says what failed for the platform
+// asked, in its own words first and a server's or the toolkit's after, and ends with status 1
+// before any window, where the toolkit would abort with advice to reinstall, crash, or wait
+// for ever.
+TEST(EndToEnd, WhereItsWindowsCannotShowItSaysWhyAndEndsWithStatusOne)
 {
   QTemporaryDir home;
-  RefusingXServer refusing;
-  const std::optional<QString> refusingDisplay = refusing.Start(home.path());
+  PrivateXServer refusing;
+  const std::optional<QString> refusingDisplay = refusing.Start(home.path(), true);
   ASSERT_TRUE(refusingDisplay) << "Xvfb with an authority file did not start";
+  PrivateXServer stopped;
+  const std::optional<QString> stoppedDisplay = stopped.Start(home.path(), false);
+  ASSERT_TRUE(stoppedDisplay) << "Xvfb did not start";
+  stopped.Stop();
   // In the runtime folder the program is given.
   ASSERT_TRUE(QDir().mkpath(home.path() + "/.runtime"));
   SilentSocket compositor(home.path() + "/.runtime/wayland-silent");
   ASSERT_TRUE(compositor.Listening());
+  const QString working = TestSession().Display();
+  const QString noServer = DisplayWithNoServer();
   const struct
   {
     const char* what;
     std::optional<QString> display;
     std::optional<QString> waylandDisplay;
+    std::optional<QString> platform; // the toolkit's own choice when none
+    QStringList inOrder;             // what the error output holds, in this order
   } cases[] = {
-      {"DISPLAY unset", std::nullopt, std::nullopt},
-      {"DISPLAY empty", "", std::nullopt},
-      {"no server", DisplayWithNoServer(), std::nullopt},
-      {"a server that refuses the program", refusingDisplay, std::nullopt},
-      {"only a Wayland socket that the toolkit cannot talk to", std::nullopt, "wayland-silent"},
+      {"DISPLAY unset", std::nullopt, std::nullopt, std::nullopt, {"(X11) : ", "DISPLAY=:0"}},
+      {"DISPLAY empty", "", std::nullopt, std::nullopt, {"(X11) : ", "DISPLAY=:0"}},
+      {"no server", noServer, std::nullopt, std::nullopt, {"(X11) : ", "« " + noServer + " »"}},
+      {"a server that refuses the program",
+       refusingDisplay,
+       std::nullopt,
+       std::nullopt,
+       {"(X11) : ", "refuse ce programme", "\nAuthorization required"}},
+      {"a server that never answers",
+       stoppedDisplay,
+       std::nullopt,
+       std::nullopt,
+       {"(X11) : ", "ne répond pas"}},
+      {"only a Wayland socket that the toolkit cannot talk to",
+       std::nullopt,
+       "wayland-silent",
+       std::nullopt,
+       {"(Wayland) : ", "(X11) : "}},
+      {"Wayland asked for, the X display working", working, std::nullopt, "wayland", {"(Wayland) : "}},
+      {"no plug-in of that name", working, std::nullopt, "nowhere", {"(plate-forme « nowhere ») : ", "xcb"}},
+      {"a platform without OpenGL",
+       working,
+       std::nullopt,
+       "minimal",
+       {"(plate-forme « minimal ») : ", "OpenGL"}},
+      {"another one", working, std::nullopt, "vnc:port=0", {"(plate-forme « vnc ») : ", "OpenGL"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -129,18 +175,30 @@ TEST(EndToEnd, WithoutADisplayItCanOpenSaysSoAndEndsWithStatusOne)
     // The toolkit's own choice of platform, as on a desktop without the test's setting.
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("XDG_SESSION_TYPE");
+    if (c.platform) environment.insert("QT_QPA_PLATFORM", *c.platform);
     if (!c.display) environment.remove("DISPLAY");
     if (c.waylandDisplay) environment.insert("WAYLAND_DISPLAY", *c.waylandDisplay);
+    // Only the refusing server asks for a cookie; the others let anyone in.
     environment.insert("XAUTHORITY", home.path() + "/no-cookies");
     program.Start();
+    // The wait for a server that never answers is bounded: well within this one.
     ASSERT_TRUE(program.WaitForExit(30000));
     const QString errors = program.ErrorOutput();
     EXPECT_FALSE(program.Crashed()) << errors.toStdString();
     EXPECT_EQ(program.ExitCode(), 1) << errors.toStdString();
-    EXPECT_TRUE(
-        errors.contains(QString::fromUtf8(GraphicalDisplay::MissingMessage().data(),
-                                          static_cast<qsizetype>(GraphicalDisplay::MissingMessage().size()))))
+    EXPECT_TRUE(errors.startsWith("Cubenor : impossible d'ouvrir un affichage graphique ("))
         << errors.toStdString();
+    qsizetype from = 0;
+    for (const QString& part : c.inOrder) {
+      const qsizetype at = errors.indexOf(part, from);
+      EXPECT_GE(at, from) << part.toStdString() << " missing or out of place in " << errors.toStdString();
+      from = std::max(from, at);
+    }
+    // Advice on the X display where Wayland alone was asked for would send a user the wrong way.
+    if (c.platform == "wayland") {
+      EXPECT_FALSE(errors.contains(" DISPLAY")) << errors.toStdString();
+    }
     EXPECT_FALSE(errors.contains("Reinstalling")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("Sanitizer")) << errors.toStdString();
   }
 }

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   std::optional<SystemDisplayServers> displayServers(std::in_place);
-  if (!GraphicalDisplay::CanStart(GraphicalDisplay::FromProcess(argc, argv), *displayServers)) {
+  if (!GraphicalDisplay::Check(GraphicalDisplay::FromProcess(argc, argv), *displayServers).canStart) {
     testing::UnitTest::GetInstance()->listeners().Append(new NoDisplayListener(DisplayRequired()));
     return RUN_ALL_TESTS();
   }

@@ -1,6 +1,8 @@
 #include "platform/qt/GLSurfaceSetup.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QSurfaceFormat>
 
 void ConfigureGLSurfaceDefaults()
@@ -17,4 +19,11 @@ void ConfigureGLSurfaceDefaults()
   format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
   QSurfaceFormat::setDefaultFormat(format);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+bool OpenGLWindowsUnavailable()
+{
+  if (QGuiApplication::platformName() == "offscreen") return false;
+  const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+  return shared == nullptr || !shared->isValid();
 }
