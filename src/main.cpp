@@ -14,6 +14,7 @@
 #include "platform/qt/GLSurfaceSetup.h"
 #include "platform/qt/QtMessageSink.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/SharedScreenColormap.h"
 #include "platform/qt/SystemDisplayServers.h"
 #include "platform/qt/ToolkitTranslations.h"
 #include "sheet/NumberDisplay.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
     return 1;
   }
   displayFailure.reset();
+  // Before the first window: each shows on the screen as it paints, whatever reads the screen.
+  const SharedScreenColormap sharedColormap;
   QApplication::setApplicationName("Cubenor");
   QApplication::setApplicationVersion("2.0.3");
   // The program's picture on every window (title bars, sub-windows, the task bar), and the
