@@ -22,6 +22,8 @@ if [[ ${1:-} == --tests ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool xclip openbox locales
+    # xwd reads the screen as screen readers do, through each window's colormap.
+    x11-apps
     # The install test validates the desktop entry; the layout test, the code's format.
     desktop-file-utils clang-format
   )

@@ -54,4 +54,21 @@ int DifferentPixels(const QImage& before, const QImage& after, QRect area)
   return count;
 }
 
+double DarkShare(const QImage& screen, QRect area)
+{
+  // Darker than any of the desktop's greys, text excepted, in all three channels.
+  constexpr int kNearBlack = 24;
+  const QImage image = screen.convertToFormat(QImage::Format_RGB32);
+  area &= image.rect();
+  if (area.isEmpty()) return 1;
+  int dark = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      dark += qRed(pixel) < kNearBlack && qGreen(pixel) < kNearBlack && qBlue(pixel) < kNearBlack ? 1 : 0;
+    }
+  }
+  return static_cast<double>(dark) / (static_cast<double>(area.width()) * area.height());
+}
+
 } // namespace ScreenRegions

@@ -18,4 +18,8 @@ int ShapePixels(const QImage& screen, QRect area);
 // Pixels that differ between two pictures inside area.
 int DifferentPixels(const QImage& before, const QImage& after, QRect area);
 
+// The share of area (0 to 1) in near-black pixels: a window that never reached the screen
+// shows black there. 1 for an empty area.
+double DarkShare(const QImage& screen, QRect area);
+
 } // namespace ScreenRegions

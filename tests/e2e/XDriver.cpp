@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <xcb/xcb.h>
 
+#include "XwdPicture.h"
+
 namespace {
 
 // Lets the program under test take each event before the next one comes.
@@ -194,4 +196,15 @@ QString XDriver::ActiveWindowTitle() const
 QImage XDriver::Screen() const
 {
   return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+QImage XDriver::ScreenAsReadersSeeIt() const
+{
+  QProcess xwd;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", display_);
+  xwd.setProcessEnvironment(environment);
+  xwd.start("xwd", {"-root", "-silent"});
+  if (!xwd.waitForFinished(20000) || xwd.exitCode() != 0) return {};
+  return XwdPicture::Read(xwd.readAllStandardOutput());
 }

@@ -50,6 +50,9 @@ public:
 
   // The whole screen as it shows now.
   QImage Screen() const;
+  // The whole screen as xwd reads it, following each window's colormap as screen readers
+  // and recorders do; a null image when xwd is missing or fails.
+  QImage ScreenAsReadersSeeIt() const;
 
 private:
   QString Run(const QStringList& arguments) const;

@@ -13,7 +13,7 @@ XSession::~XSession()
   Stop();
 }
 
-bool XSession::Start(QString& whyNot)
+bool XSession::Start(QString& whyNot, const QStringList& serverOptions)
 {
   for (const char* tool : {"Xvfb", "openbox", "xdotool"}) {
     if (QStandardPaths::findExecutable(tool).isEmpty()) {
@@ -32,7 +32,8 @@ bool XSession::Start(QString& whyNot)
   server_->setStandardOutputFile(QProcess::nullDevice());
   const int writeEnd = pipeEnds[1];
   server_->setChildProcessModifier([writeEnd] { dup2(writeEnd, 3); });
-  server_->start("Xvfb", {"-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+  server_->start("Xvfb", QStringList{"-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"} +
+                             serverOptions);
   close(pipeEnds[1]);
   QFile numberPipe;
   numberPipe.open(pipeEnds[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // An X server of the test's own (Xvfb) with a window manager (openbox), so the program runs
@@ -16,7 +17,8 @@ public:
   XSession& operator=(const XSession&) = delete;
 
   // Starts the server and the window manager; false with a reason when either cannot start.
-  bool Start(QString& whyNot);
+  // serverOptions go to Xvfb ("-extension", "GLX" for a server without OpenGL).
+  bool Start(QString& whyNot, const QStringList& serverOptions = {});
   void Stop();
   // ":N", for DISPLAY.
   const QString& Display() const { return display_; }
