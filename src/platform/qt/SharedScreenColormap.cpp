@@ -9,12 +9,12 @@
 
 namespace {
 
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
 xcb_connection_t* ToolkitXConnection()
 {
-  const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  const auto* x11 =
+      qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 != nullptr ? x11->connection() : nullptr;
 }
 
@@ -39,7 +39,8 @@ bool SharedScreenColormap::Apply(QWindow& window)
   if (connection == nullptr || window.handle() == nullptr) return false;
   const auto id = static_cast<xcb_window_t>(window.winId());
   const ReplyPointer<xcb_get_window_attributes_reply_t> attributes(
-      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr), &std::free);
+      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr),
+      &std::free);
   const ReplyPointer<xcb_get_geometry_reply_t> geometry(
       xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
   if (!attributes || !geometry) return false;
@@ -57,7 +58,8 @@ bool SharedScreenColormap::eventFilter(QObject* watched, QEvent* event)
 {
   // Sent as soon as the toolkit has made a window's X window, before it is shown.
   if (event->type() == QEvent::PlatformSurface &&
-      static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated) {
+      static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+          QPlatformSurfaceEvent::SurfaceCreated) {
     if (auto* window = qobject_cast<QWindow*>(watched)) Apply(*window);
   }
   return QObject::eventFilter(watched, event);
