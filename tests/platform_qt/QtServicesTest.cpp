@@ -22,7 +22,10 @@
 #include <functional>
 
 #include "TestOutput.h"
+#include "platform/qt/FileNameField.h"
+#include "platform/qt/OpenFileDialog.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/SaveFileDialog.h"
 
 namespace {
 
@@ -233,6 +236,60 @@ TEST(QtFileChooser, OpensTheFileWhoseNameIsTyped)
     });
     EXPECT_EQ(files.ChooseFileToOpen("Ouvrir...", "document (*.cbn)"), folder + "/" + c.opened);
   }
+}
+
+// Both dialogs read the toolkit's own name field, which has no public access: a version of
+// the toolkit that names it otherwise fails here rather than in the dialogs.
+TEST(QtFileChooser, BothDialogsFindTheToolkitsNameField)
+{
+  OpenFileDialog open(nullptr, "Ouvrir...", "document (*.cbn)");
+  SaveFileDialog save(nullptr, "Sauvegarder Sous...", "Sans Titre.cbn", "Document (*.cbn)", kReplaceQuestion,
+                      WithCbn);
+  EXPECT_NE(FileNameField::Find(open), nullptr);
+  EXPECT_NE(FileNameField::Find(save), nullptr);
+}
+
+// Without the name field, found under another name, each dialog still takes the file the
+// toolkit reads from it, its selected file: a Latin-1 name typed as it shows included.
+TEST(QtFileChooser, WithoutTheNameFieldTheSelectedFileIsTaken)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  for (const char* name : {"caf\xe9.cbn", "plan.cbn"})
+    ASSERT_TRUE(std::ofstream(folder + "/" + name).good());
+  const auto typeUnseen = [&dir](QFileDialog& dialog, const char* typed) {
+    dialog.setDirectory(dir.path());
+    QLineEdit* field = FileNameField::Find(dialog);
+    ASSERT_NE(field, nullptr);
+    field->setObjectName("renamedByAnotherToolkit");
+    ASSERT_EQ(FileNameField::Find(dialog), nullptr);
+    field->setText(QString::fromUtf8(typed));
+  };
+
+  const struct
+  {
+    const char* typed;
+    const char* opened;
+  } opens[] = {
+      {"plan.cbn", "plan.cbn"},
+      {"caf\xc3\xa9.cbn", "caf\xe9.cbn"},
+  };
+  for (const auto& c : opens) {
+    SCOPED_TRACE(c.typed);
+    OpenFileDialog open(nullptr, "Ouvrir...", "document (*.cbn)");
+    typeUnseen(open, c.typed);
+    open.accept();
+    EXPECT_EQ(open.result(), QDialog::Accepted);
+    EXPECT_EQ(open.Chosen(), folder + "/" + c.opened);
+  }
+
+  SaveFileDialog save(nullptr, "Sauvegarder Sous...", "Sans Titre.cbn", "Document (*.cbn)", kReplaceQuestion,
+                      WithCbn);
+  typeUnseen(save, "nouveau");
+  save.accept();
+  EXPECT_EQ(save.result(), QDialog::Accepted);
+  EXPECT_EQ(save.Chosen(), folder + "/nouveau.cbn");
 }
 
 // Under a system language that is not French (this test runs under C.UTF-8), both file

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "platform/qt/FileDetailsInFrench.h"
+#include "platform/qt/FileNameField.h"
 #include "platform/qt/FileSystemPath.h"
 
 SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,
@@ -25,14 +26,13 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QStr
 
 void SaveFileDialog::accept()
 {
-  auto* field = findChild<QLineEdit*>("fileNameEdit");
-  const QString typed = field != nullptr ? field->text() : QString();
+  const QString typed = FileNameField::Typed(*this);
   if (typed.isEmpty()) return;
   const QString typedPath = FileSystemPath::Typed(directory(), typed);
   if (QFileInfo(typedPath).isDir()) {
     // A folder typed is gone into, as in any file dialog.
     setDirectory(typedPath);
-    field->clear();
+    if (QLineEdit* field = FileNameField::Find(*this)) field->clear();
     return;
   }
   const std::string path = fileWritten_(FileSystemPath::FromQString(typedPath));
