@@ -148,6 +148,38 @@ TEST(QtFileChooser, ReturnsThePathChosenOrNoneWhenCancelled)
             std::nullopt);
 }
 
+// The save dialog starts in the suggested file's folder with its name, as it shows, in the
+// name field; a name alone is in the working folder.
+TEST(QtFileChooser, SaveStartsInTheSuggestedFilesFolder)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("projets"));
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  const struct
+  {
+    std::string suggested;
+    QString directory;
+    QString name;
+  } cases[] = {
+      {folder + "/projets/maison.cbn", dir.filePath("projets"), "maison.cbn"},
+      {folder + "/caf\xe9.cbn", dir.path(), QString::fromUtf8("caf\xc3\xa9.cbn")},
+      {"Sans Titre.cbn", QDir::currentPath(), "Sans Titre.cbn"},
+  };
+  QtFileChooser files(kReplaceQuestion);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.suggested);
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      EXPECT_EQ(dialog->directory().absolutePath(), c.directory);
+      const QLineEdit* field = FileNameField::Find(*dialog);
+      ASSERT_NE(field, nullptr);
+      EXPECT_EQ(field->text(), c.name);
+      dialog->reject();
+    });
+    files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", c.suggested, WithCbn);
+  }
+}
+
 // The name typed is taken as it stands (quotes are not a list of files), becomes the file
 // written, and that file, when it exists, is the one asked about; "Non" goes back to the
 // dialog, where a new name can be typed.

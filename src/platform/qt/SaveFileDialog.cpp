@@ -10,10 +10,10 @@
 #include "platform/qt/FileNameField.h"
 #include "platform/qt/FileSystemPath.h"
 
-SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,
+SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QString& suggestedPath,
                                const QString& filter, QString replaceQuestion,
                                FileChooser::FileWritten fileWritten)
-    : QFileDialog(parent, title, suggestedName, filter), replaceQuestion_(std::move(replaceQuestion)),
+    : QFileDialog(parent, title, suggestedPath, filter), replaceQuestion_(std::move(replaceQuestion)),
       fileWritten_(std::move(fileWritten))
 {
   // The name field is read here, which the system's own dialog would not let us do; the
