@@ -23,6 +23,7 @@
 
 #include "TestOutput.h"
 #include "platform/qt/FileNameField.h"
+#include "platform/qt/FileSystemPath.h"
 #include "platform/qt/OpenFileDialog.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SaveFileDialog.h"
@@ -182,16 +183,17 @@ TEST(QtFileChooser, SaveStartsInTheSuggestedFilesFolder)
 
 // The name typed is taken as it stands (quotes are not a list of files), becomes the file
 // written, and that file, when it exists, is the one asked about; "Non" goes back to the
-// dialog, where a new name can be typed.
+// dialog, where a new name can be typed. A Latin-1 name typed as it shows is that file, as
+// in the open dialog, unless two names show alike.
 TEST(QtFileChooser, AsksAboutTheFileThatWillBeWrittenBeforeReplacingIt)
 {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_TRUE(QDir(dir.path()).mkdir("sous"));
-  for (const char* existing : {"plan.v2.cbn", "PLAN.CBN"}) {
-    QFile file(dir.filePath(existing));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  }
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  // Two Latin-1 names: "café.cbn" and "cafè.cbn", which the toolkit both lists as "caf\ufffd.cbn".
+  for (const char* existing : {"plan.v2.cbn", "PLAN.CBN", "caf\xe9.cbn", "caf\xe8.cbn"})
+    ASSERT_TRUE(std::ofstream(folder + "/" + existing).good());
   const struct
   {
     const char* typed;
@@ -207,6 +209,9 @@ TEST(QtFileChooser, AsksAboutTheFileThatWillBeWrittenBeforeReplacingIt)
       {"\"plan.v2\"", std::nullopt, "\"plan.v2\".cbn"},
       {"\"un\" \"deux\"", std::nullopt, "\"un\" \"deux\".cbn"},
       {"sous/plan.v2", std::nullopt, "sous/plan.v2.cbn"},
+      {"caf\xc3\xa9", QMessageBox::Yes, "caf\xe9.cbn"},
+      {"caf\xc3\xa9.cbn", QMessageBox::No, nullptr},
+      {"caf\xef\xbf\xbd", std::nullopt, "caf\xef\xbf\xbd.cbn"},
   };
   QtFileChooser files(kReplaceQuestion);
   for (const auto& c : cases) {
@@ -230,10 +235,10 @@ TEST(QtFileChooser, AsksAboutTheFileThatWillBeWrittenBeforeReplacingIt)
     });
     const std::optional<std::string> chosen =
         files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "Sans Titre.cbn", WithCbn);
-    EXPECT_EQ(chosen, c.written ? std::optional(dir.filePath(c.written).toStdString()) : std::nullopt);
+    EXPECT_EQ(chosen, c.written ? std::optional(folder + "/" + c.written) : std::nullopt);
     EXPECT_EQ(stayedOpen, c.written == nullptr);
     const QString writtenName =
-        QFileInfo(QString::fromUtf8(c.written ? c.written : "plan.v2.cbn")).fileName();
+        QFileInfo(FileSystemPath::Shown(c.written ? c.written : WithCbn(c.typed))).fileName();
     EXPECT_EQ(asked, c.answer ? kReplaceQuestion.arg(writtenName) : QString());
   }
 }

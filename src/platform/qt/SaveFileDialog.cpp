@@ -35,7 +35,10 @@ void SaveFileDialog::accept()
     if (QLineEdit* field = FileNameField::Find(*this)) field->clear();
     return;
   }
-  const std::string path = fileWritten_(FileSystemPath::FromQString(typedPath));
+  // The file written is found as the open dialog finds a file: a Latin-1 name typed as it
+  // shows is that file, asked about and replaced, not a UTF-8 twin beside it.
+  const std::string path =
+      FileSystemPath::Existing(FileSystemPath::Shown(fileWritten_(FileSystemPath::FromQString(typedPath))));
   if (!MayReplace(path)) return;
   chosen_ = path;
   QDialog::accept();
