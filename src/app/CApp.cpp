@@ -61,7 +61,7 @@ std::optional<std::string> PrefsPath(const PlatformServices& services)
 
 CApp::CApp(PlatformServices services)
     : frame_(std::make_unique<QMainWindow>()), area_(NewDocumentArea(*frame_)),
-      palette_(frame_.get(), area_), context_{services, area_, &palette_}
+      palette_(frame_.get(), area_), context_{services, area_, &palette_, &recentFolder_}
 {
   PrepareForOpenGLViews(*frame_);
   menu_ = new Menu(frame_.get());
@@ -135,6 +135,9 @@ void CApp::Event_OpenDocument(const std::optional<std::string>& path)
     Module1::MsgErreur(kOtherError);
     return;
   }
+  // A damaged file gives a new document, whose first save starts in the file's folder all
+  // the same.
+  recentFolder_.NoteDocument(*path);
   Fenetre1* window = Fenetre1::Create(context_);
   CTableau& sheet = window->Tableau();
   const bool whole = sheet.ReadTableau(in, EveryClassCellMaker());

@@ -8,6 +8,7 @@
 #include "dialogs/PaletteAccess.h"
 #include "dialogs/WindowContext.h"
 #include "platform/MenuHandlers.h"
+#include "platform/RecentDocumentFolder.h"
 
 class Menu;
 class MenuItemStates;
@@ -70,6 +71,7 @@ private:
   QMdiArea* area_ = nullptr;
   Menu* menu_ = nullptr;
   PaletteAccess palette_;
+  RecentDocumentFolder recentFolder_;
   WindowContext context_;
   MenuHandlers handlers_;
   bool quitting_ = false;

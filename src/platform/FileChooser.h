@@ -17,10 +17,10 @@ public:
   virtual ~FileChooser() = default;
   virtual std::optional<std::string> ChooseFileToOpen(const std::string& title,
                                                       const std::string& filter) = 0;
-  // The suggested name is offered in the dialog's name field. The name typed is taken as it
-  // is, and the path returned is fileWritten of it: the file the dialog asked about before
-  // replacing it.
+  // The dialog starts in the suggested path's folder (a name alone: the working folder) with
+  // its name in the name field. The name typed is taken as it is, and the path returned is
+  // fileWritten of it: the file the dialog asked about before replacing it.
   virtual std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
-                                                      const std::string& suggestedName,
+                                                      const std::string& suggestedPath,
                                                       const FileWritten& fileWritten) = 0;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/FileChooser.h"
+#include "platform/RecentDocumentFolder.h"
 #include "platform/SaveChangesQuestion.h"
 #include "platform/qt/FileSystemPath.h"
 #include "platform/qt/SubWindowInFront.h"
@@ -49,10 +50,14 @@ bool Fenetre1::EnregistreSous()
   // The title takes the extension before the dialog shows, and keeps it if it is cancelled.
   const std::string title = DocumentFileName::WithExtension(windowTitle().toStdString());
   setWindowTitle(QString::fromStdString(title));
+  // The dialog starts at the document's own file, and a new document in the folder of the
+  // last one opened or saved: a name typed there lands beside it.
+  const std::string suggested =
+      myFolderItem ? DocumentFileName::WithExtension(*myFolderItem) : context_.recentFolder->PathFor(title);
   // The name typed takes the extension (the open dialog shows documents only), and the
   // dialog asks about that file before it is replaced.
   const std::optional<std::string> path = context_.services.files.ChooseFileToSave(
-      mMenu::mSauvegarderSous(), DocumentFileName::kFilter, title, DocumentFileName::WithExtension);
+      mMenu::mSauvegarderSous(), DocumentFileName::kFilter, suggested, DocumentFileName::WithExtension);
   if (!path) return false;
   if (!WriteDocument(*sheet_, *path)) return false;
   SetCurrentFile(path);
@@ -62,6 +67,7 @@ bool Fenetre1::EnregistreSous()
 void Fenetre1::SetCurrentFile(std::optional<std::string> path)
 {
   myFolderItem = std::move(path);
+  if (myFolderItem) context_.recentFolder->NoteDocument(*myFolderItem);
   setWindowTitle(myFolderItem ? QFileInfo(FileSystemPath::Shown(*myFolderItem)).fileName()
                               : QString::fromStdString(TextFenetre::SansTitre()));
 }

@@ -9,10 +9,10 @@ std::optional<std::string> ScriptedFileChooser::ChooseFileToOpen(const std::stri
 
 std::optional<std::string> ScriptedFileChooser::ChooseFileToSave(const std::string& title,
                                                                  const std::string& filter,
-                                                                 const std::string& suggestedName,
+                                                                 const std::string& suggestedPath,
                                                                  const FileWritten& fileWritten)
 {
-  requests.push_back({title, filter, suggestedName, true});
+  requests.push_back({title, filter, suggestedPath, true});
   // As the real dialog does: what is typed becomes the file written.
   std::optional<std::string> typed = Next();
   if (!typed) return std::nullopt;

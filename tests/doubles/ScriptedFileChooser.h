@@ -16,13 +16,13 @@ public:
   {
     std::string title;
     std::string filter;
-    std::string suggestedName; // empty for an open dialog
+    std::string suggestedPath; // empty for an open dialog
     bool save = false;
   };
 
   std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter) override;
   std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
-                                              const std::string& suggestedName,
+                                              const std::string& suggestedPath,
                                               const FileWritten& fileWritten) override;
 
   std::deque<std::optional<std::string>> choices;

@@ -59,6 +59,32 @@ TEST(FileSystemPath, ADialogsPathFindsTheFileWhoseNameIsNotUtf8)
   }
 }
 
+// Where names in a folder show alike, none is taken for the name typed: it stays as typed.
+// Latin-1 reads every byte its own way, but the toolkit shows every byte that is not UTF-8
+// as the same replacement character.
+TEST(FileSystemPath, NamesThatShowAlikeAreNotGuessed)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  for (const char* name : {"caf\xe9.cbn", "caf\xe8.cbn"})
+    ASSERT_TRUE(std::ofstream(folder + "/" + name).good());
+
+  const struct
+  {
+    const char* typed; // UTF-8
+    const char* file;
+  } cases[] = {
+      {"caf\xc3\xa9.cbn", "caf\xe9.cbn"},
+      {"caf\xc3\xa8.cbn", "caf\xe8.cbn"},
+      {"caf\xef\xbf\xbd.cbn", "caf\xef\xbf\xbd.cbn"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(FileSystemPath::Existing(dir.filePath(QString::fromUtf8(c.typed))), folder + "/" + c.file);
+  }
+}
+
 TEST(FileSystemPath, ANameTypedIsReadInTheDialogsFolderOrFromHome)
 {
   const QDir folder("/tmp/dossier");

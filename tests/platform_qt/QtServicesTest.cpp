@@ -22,7 +22,11 @@
 #include <functional>
 
 #include "TestOutput.h"
+#include "platform/qt/FileNameField.h"
+#include "platform/qt/FileSystemPath.h"
+#include "platform/qt/OpenFileDialog.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/SaveFileDialog.h"
 
 namespace {
 
@@ -145,18 +149,51 @@ TEST(QtFileChooser, ReturnsThePathChosenOrNoneWhenCancelled)
             std::nullopt);
 }
 
+// The save dialog starts in the suggested file's folder with its name, as it shows, in the
+// name field; a name alone is in the working folder.
+TEST(QtFileChooser, SaveStartsInTheSuggestedFilesFolder)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("projets"));
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  const struct
+  {
+    std::string suggested;
+    QString directory;
+    QString name;
+  } cases[] = {
+      {folder + "/projets/maison.cbn", dir.filePath("projets"), "maison.cbn"},
+      {folder + "/caf\xe9.cbn", dir.path(), QString::fromUtf8("caf\xc3\xa9.cbn")},
+      {"Sans Titre.cbn", QDir::currentPath(), "Sans Titre.cbn"},
+  };
+  QtFileChooser files(kReplaceQuestion);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.suggested);
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      EXPECT_EQ(dialog->directory().absolutePath(), c.directory);
+      const QLineEdit* field = FileNameField::Find(*dialog);
+      ASSERT_NE(field, nullptr);
+      EXPECT_EQ(field->text(), c.name);
+      dialog->reject();
+    });
+    files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", c.suggested, WithCbn);
+  }
+}
+
 // The name typed is taken as it stands (quotes are not a list of files), becomes the file
 // written, and that file, when it exists, is the one asked about; "Non" goes back to the
-// dialog, where a new name can be typed.
+// dialog, where a new name can be typed. A Latin-1 name typed as it shows is that file, as
+// in the open dialog, unless two names show alike.
 TEST(QtFileChooser, AsksAboutTheFileThatWillBeWrittenBeforeReplacingIt)
 {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_TRUE(QDir(dir.path()).mkdir("sous"));
-  for (const char* existing : {"plan.v2.cbn", "PLAN.CBN"}) {
-    QFile file(dir.filePath(existing));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  }
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  // Two Latin-1 names: "café.cbn" and "cafè.cbn", which the toolkit both lists as "caf\ufffd.cbn".
+  for (const char* existing : {"plan.v2.cbn", "PLAN.CBN", "caf\xe9.cbn", "caf\xe8.cbn"})
+    ASSERT_TRUE(std::ofstream(folder + "/" + existing).good());
   const struct
   {
     const char* typed;
@@ -172,6 +209,9 @@ TEST(QtFileChooser, AsksAboutTheFileThatWillBeWrittenBeforeReplacingIt)
       {"\"plan.v2\"", std::nullopt, "\"plan.v2\".cbn"},
       {"\"un\" \"deux\"", std::nullopt, "\"un\" \"deux\".cbn"},
       {"sous/plan.v2", std::nullopt, "sous/plan.v2.cbn"},
+      {"caf\xc3\xa9", QMessageBox::Yes, "caf\xe9.cbn"},
+      {"caf\xc3\xa9.cbn", QMessageBox::No, nullptr},
+      {"caf\xef\xbf\xbd", std::nullopt, "caf\xef\xbf\xbd.cbn"},
   };
   QtFileChooser files(kReplaceQuestion);
   for (const auto& c : cases) {
@@ -195,10 +235,10 @@ TEST(QtFileChooser, AsksAboutTheFileThatWillBeWrittenBeforeReplacingIt)
     });
     const std::optional<std::string> chosen =
         files.ChooseFileToSave("Sauvegarder Sous...", "Document (*.cbn)", "Sans Titre.cbn", WithCbn);
-    EXPECT_EQ(chosen, c.written ? std::optional(dir.filePath(c.written).toStdString()) : std::nullopt);
+    EXPECT_EQ(chosen, c.written ? std::optional(folder + "/" + c.written) : std::nullopt);
     EXPECT_EQ(stayedOpen, c.written == nullptr);
     const QString writtenName =
-        QFileInfo(QString::fromUtf8(c.written ? c.written : "plan.v2.cbn")).fileName();
+        QFileInfo(FileSystemPath::Shown(c.written ? c.written : WithCbn(c.typed))).fileName();
     EXPECT_EQ(asked, c.answer ? kReplaceQuestion.arg(writtenName) : QString());
   }
 }
@@ -233,6 +273,60 @@ TEST(QtFileChooser, OpensTheFileWhoseNameIsTyped)
     });
     EXPECT_EQ(files.ChooseFileToOpen("Ouvrir...", "document (*.cbn)"), folder + "/" + c.opened);
   }
+}
+
+// Both dialogs read the toolkit's own name field, which has no public access: a version of
+// the toolkit that names it otherwise fails here rather than in the dialogs.
+TEST(QtFileChooser, BothDialogsFindTheToolkitsNameField)
+{
+  OpenFileDialog open(nullptr, "Ouvrir...", "document (*.cbn)");
+  SaveFileDialog save(nullptr, "Sauvegarder Sous...", "Sans Titre.cbn", "Document (*.cbn)", kReplaceQuestion,
+                      WithCbn);
+  EXPECT_NE(FileNameField::Find(open), nullptr);
+  EXPECT_NE(FileNameField::Find(save), nullptr);
+}
+
+// Without the name field, found under another name, each dialog still takes the file the
+// toolkit reads from it, its selected file: a Latin-1 name typed as it shows included.
+TEST(QtFileChooser, WithoutTheNameFieldTheSelectedFileIsTaken)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  for (const char* name : {"caf\xe9.cbn", "plan.cbn"})
+    ASSERT_TRUE(std::ofstream(folder + "/" + name).good());
+  const auto typeUnseen = [&dir](QFileDialog& dialog, const char* typed) {
+    dialog.setDirectory(dir.path());
+    QLineEdit* field = FileNameField::Find(dialog);
+    ASSERT_NE(field, nullptr);
+    field->setObjectName("renamedByAnotherToolkit");
+    ASSERT_EQ(FileNameField::Find(dialog), nullptr);
+    field->setText(QString::fromUtf8(typed));
+  };
+
+  const struct
+  {
+    const char* typed;
+    const char* opened;
+  } opens[] = {
+      {"plan.cbn", "plan.cbn"},
+      {"caf\xc3\xa9.cbn", "caf\xe9.cbn"},
+  };
+  for (const auto& c : opens) {
+    SCOPED_TRACE(c.typed);
+    OpenFileDialog open(nullptr, "Ouvrir...", "document (*.cbn)");
+    typeUnseen(open, c.typed);
+    open.accept();
+    EXPECT_EQ(open.result(), QDialog::Accepted);
+    EXPECT_EQ(open.Chosen(), folder + "/" + c.opened);
+  }
+
+  SaveFileDialog save(nullptr, "Sauvegarder Sous...", "Sans Titre.cbn", "Document (*.cbn)", kReplaceQuestion,
+                      WithCbn);
+  typeUnseen(save, "nouveau");
+  save.accept();
+  EXPECT_EQ(save.result(), QDialog::Accepted);
+  EXPECT_EQ(save.Chosen(), folder + "/nouveau.cbn");
 }
 
 // Under a system language that is not French (this test runs under C.UTF-8), both file

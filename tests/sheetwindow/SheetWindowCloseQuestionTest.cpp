@@ -127,8 +127,10 @@ TEST_F(SheetWindowCloseQuestion, AQuestionEndedWithoutAButtonIsNeverAnEarlierAns
   QtSaveChangesQuestion question({"Sans titre", "Enregistrer les modifications avant de fermer",
                                   "Enregistrer", "Annuler", "Ne pas enregistrer"});
   ScriptedPlatform& p = test.platform;
-  Fenetre1* window =
-      Fenetre1::Create({{question, files, p.clipboard, p.beeper, p.preferences}, test.area, &test.palettes});
+  Fenetre1* window = Fenetre1::Create({{question, files, p.clipboard, p.beeper, p.preferences},
+                                       test.area,
+                                       &test.palettes,
+                                       &test.recentFolder});
   Change(window->Tableau(), 1);
   const auto whenAsked = [&question](std::function<void()> act) {
     QTimer::singleShot(0, [&question, act] {

@@ -24,11 +24,11 @@ public:
     return script.ChooseFileToOpen(title, filter);
   }
   std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
-                                              const std::string& suggestedName,
+                                              const std::string& suggestedPath,
                                               const FileWritten& fileWritten) override
   {
     titlesShown.push_back(window != nullptr ? window->windowTitle().toStdString() : std::string());
-    return script.ChooseFileToSave(title, filter, suggestedName, fileWritten);
+    return script.ChooseFileToSave(title, filter, suggestedPath, fileWritten);
   }
 
   ScriptedFileChooser script;
@@ -47,7 +47,10 @@ protected:
   WindowContext Context()
   {
     ScriptedPlatform& p = test.platform;
-    return {{p.saveQuestion, files, p.clipboard, p.beeper, p.preferences}, test.area, &test.palettes};
+    return {{p.saveQuestion, files, p.clipboard, p.beeper, p.preferences},
+            test.area,
+            &test.palettes,
+            &test.recentFolder};
   }
   Fenetre1* NewWindow()
   {

@@ -22,7 +22,7 @@ TEST_F(SheetWindowSaving, ANewDocumentIsSavedUnderTheNameChosen)
   EXPECT_TRUE(asked.save);
   EXPECT_EQ(asked.title, "Sauvegarder Sous...");
   EXPECT_EQ(asked.filter, "Document (*.cbn)");
-  EXPECT_EQ(asked.suggestedName, "Sans Titre.cbn");
+  EXPECT_EQ(asked.suggestedPath, "Sans Titre.cbn");
   EXPECT_EQ(files.titlesShown, std::vector<std::string>{"Sans Titre.cbn"});
   EXPECT_EQ(window->windowTitle(), "Sans Titre.cbn");
   EXPECT_TRUE(sheet.Modif);
@@ -31,7 +31,7 @@ TEST_F(SheetWindowSaving, ANewDocumentIsSavedUnderTheNameChosen)
 
   EXPECT_TRUE(window->EnregistreSous());
   ASSERT_EQ(files.script.requests.size(), 2u);
-  EXPECT_EQ(files.script.requests[1].suggestedName, "Sans Titre.cbn") << "no second extension";
+  EXPECT_EQ(files.script.requests[1].suggestedPath, "Sans Titre.cbn") << "no second extension";
   EXPECT_EQ(FileBytes(InFolder("plan.cbn")), DocumentBytes(sheet));
   EXPECT_EQ(window->windowTitle(), "plan.cbn");
   EXPECT_EQ(window->myFolderItem, InFolder("plan.cbn"));
@@ -63,7 +63,7 @@ TEST_F(SheetWindowSaving, AnOpenedDocumentIsSavedToItsFileUntilSavedElsewhere)
   Change(sheet, 2);
   files.script.choices = {InFolder("copie.CBN")};
   EXPECT_TRUE(window->EnregistreSous());
-  EXPECT_EQ(files.script.requests.at(0).suggestedName, "ouvert.cbn");
+  EXPECT_EQ(files.script.requests.at(0).suggestedPath, InFolder("ouvert.cbn"));
   EXPECT_EQ(window->windowTitle(), "copie.CBN");
   EXPECT_EQ(window->myFolderItem, InFolder("copie.CBN"));
 
@@ -72,6 +72,36 @@ TEST_F(SheetWindowSaving, AnOpenedDocumentIsSavedToItsFileUntilSavedElsewhere)
   EXPECT_EQ(FileBytes(InFolder("copie.CBN")), DocumentBytes(sheet));
   EXPECT_EQ(FileBytes(InFolder("ouvert.cbn")), firstSave);
   EXPECT_EQ(Entries(), (QStringList{"copie.CBN", "ouvert.cbn"}));
+}
+
+// Save As starts at the document's own file, named with the extension; a new document
+// starts in the folder a document was last opened from or saved to, by whichever window.
+TEST_F(SheetWindowSaving, SaveAsStartsAtTheDocumentOrWhereTheLastOneWas)
+{
+  ASSERT_TRUE(QDir(folder.path()).mkpath("projets"));
+  ASSERT_TRUE(QDir(folder.path()).mkpath("ailleurs"));
+  Fenetre1* opened = NewWindow();
+  opened->SetCurrentFile(InFolder("projets/maison"));
+  Fenetre1* fresh = NewWindow();
+
+  EXPECT_FALSE(opened->EnregistreSous());
+  EXPECT_FALSE(fresh->EnregistreSous());
+  files.script.choices = {InFolder("ailleurs/plan")};
+  EXPECT_TRUE(fresh->EnregistreSous());
+  EXPECT_FALSE(NewWindow()->EnregistreSous());
+  EXPECT_FALSE(opened->EnregistreSous());
+
+  std::vector<std::string> suggested;
+  for (const ScriptedFileChooser::Request& request : files.script.requests)
+    suggested.push_back(request.suggestedPath);
+  EXPECT_EQ(suggested, (std::vector<std::string>{
+                           InFolder("projets/maison.cbn"),
+                           InFolder("projets/Sans Titre.cbn"),
+                           InFolder("projets/Sans Titre.cbn"),
+                           InFolder("ailleurs/Sans Titre.cbn"),
+                           InFolder("projets/maison.cbn"),
+                       }));
+  EXPECT_EQ(Entries(), (QStringList{"ailleurs", "projets"}));
 }
 
 // A name where no file can be made: the message, and the window as it was but for the

@@ -8,6 +8,7 @@
 #include "dialogs/PaletteAccess.h"
 #include "dialogs/WindowContext.h"
 #include "doubles/ScriptedPlatform.h"
+#include "platform/RecentDocumentFolder.h"
 #include "prefs/WindowFramePrefs.h"
 
 // What the application gives its windows, for window tests: scripted system services, a
@@ -22,12 +23,13 @@ public:
     frame.show();
   }
 
-  WindowContext Context() { return {platform.Services(), area, &palettes}; }
+  WindowContext Context() { return {platform.Services(), area, &palettes, &recentFolder}; }
 
   ScriptedPlatform platform;
   QMainWindow frame;
   QMdiArea* area;
   PaletteAccess palettes;
+  RecentDocumentFolder recentFolder;
 };
 
 // The program-wide frame the next sheet window opens at: content origin and size, in pixels.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QUtf8StringView>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace FileSystemPath {
@@ -36,14 +37,18 @@ std::string Existing(const QString& path)
     return bytes;
   const QFileInfo info(path);
   const std::filesystem::path folder(FromQString(info.path()));
+  std::optional<std::string> found;
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     const std::string name = entry->path().filename().native();
-    if (Shown(name) == info.fileName() ||
-        QFile::decodeName(QByteArray::fromStdString(name)) == info.fileName())
-      return entry->path().native();
+    if (Shown(name) != info.fileName() &&
+        QFile::decodeName(QByteArray::fromStdString(name)) != info.fileName())
+      continue;
+    // Two files that show alike: which one was meant cannot be told, and none is guessed.
+    if (found) return bytes;
+    found = entry->path().native();
   }
-  return bytes;
+  return error ? bytes : found.value_or(bytes);
 }
 
 } // namespace FileSystemPath

@@ -19,7 +19,8 @@ QString Shown(const std::string& path);
 QString Typed(const QDir& folder, const QString& typed);
 // The file a dialog means by path, typed or chosen. When no file has the path's own bytes,
 // the entry of its folder whose name reads the same is meant: a Latin-1 name typed as it
-// shows ("café.cbn"), or as the toolkit lists it, with a replacement character.
+// shows ("café.cbn"), or as the toolkit lists it, with a replacement character. When several
+// entries read the same, none is taken for it: the path's own bytes are meant.
 std::string Existing(const QString& path);
 
 } // namespace FileSystemPath

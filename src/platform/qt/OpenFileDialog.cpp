@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/qt/FileDetailsInFrench.h"
+#include "platform/qt/FileNameField.h"
 #include "platform/qt/FileSystemPath.h"
 
 OpenFileDialog::OpenFileDialog(QWidget* parent, const QString& title, const QString& filter)
@@ -18,14 +19,13 @@ OpenFileDialog::OpenFileDialog(QWidget* parent, const QString& title, const QStr
   setFileMode(QFileDialog::ExistingFile);
   FileDetailsInFrench::Install(*this);
   // After the toolkit's own handler, which disables the button for a name it cannot find.
-  if (const auto* field = findChild<QLineEdit*>("fileNameEdit"))
+  if (const QLineEdit* field = FileNameField::Find(*this))
     connect(field, &QLineEdit::textChanged, this, [this] { EnableOpenForAFileTyped(); });
 }
 
 std::optional<std::string> OpenFileDialog::FileTyped() const
 {
-  const auto* field = findChild<QLineEdit*>("fileNameEdit");
-  const QString typed = field != nullptr ? field->text() : QString();
+  const QString typed = FileNameField::Typed(*this);
   if (typed.isEmpty()) return std::nullopt;
   const std::string path = FileSystemPath::Existing(FileSystemPath::Typed(directory(), typed));
   std::error_code error;

@@ -17,11 +17,11 @@ std::optional<std::string> QtFileChooser::ChooseFileToOpen(const std::string& ti
 
 std::optional<std::string> QtFileChooser::ChooseFileToSave(const std::string& title,
                                                            const std::string& filter,
-                                                           const std::string& suggestedName,
+                                                           const std::string& suggestedPath,
                                                            const FileWritten& fileWritten)
 {
   SaveFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
-                        FileSystemPath::Shown(suggestedName), QString::fromStdString(filter),
+                        FileSystemPath::Shown(suggestedPath), QString::fromStdString(filter),
                         replaceQuestion_, fileWritten);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Chosen();

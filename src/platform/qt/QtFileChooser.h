@@ -14,7 +14,7 @@ public:
 
   std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter) override;
   std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
-                                              const std::string& suggestedName,
+                                              const std::string& suggestedPath,
                                               const FileWritten& fileWritten) override;
 
 private:

@@ -7,12 +7,13 @@
 #include <sys/stat.h>
 
 #include "platform/qt/FileDetailsInFrench.h"
+#include "platform/qt/FileNameField.h"
 #include "platform/qt/FileSystemPath.h"
 
-SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,
+SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QString& suggestedPath,
                                const QString& filter, QString replaceQuestion,
                                FileChooser::FileWritten fileWritten)
-    : QFileDialog(parent, title, suggestedName, filter), replaceQuestion_(std::move(replaceQuestion)),
+    : QFileDialog(parent, title, suggestedPath, filter), replaceQuestion_(std::move(replaceQuestion)),
       fileWritten_(std::move(fileWritten))
 {
   // The name field is read here, which the system's own dialog would not let us do; the
@@ -25,17 +26,19 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QStr
 
 void SaveFileDialog::accept()
 {
-  auto* field = findChild<QLineEdit*>("fileNameEdit");
-  const QString typed = field != nullptr ? field->text() : QString();
+  const QString typed = FileNameField::Typed(*this);
   if (typed.isEmpty()) return;
   const QString typedPath = FileSystemPath::Typed(directory(), typed);
   if (QFileInfo(typedPath).isDir()) {
     // A folder typed is gone into, as in any file dialog.
     setDirectory(typedPath);
-    field->clear();
+    if (QLineEdit* field = FileNameField::Find(*this)) field->clear();
     return;
   }
-  const std::string path = fileWritten_(FileSystemPath::FromQString(typedPath));
+  // The file written is found as the open dialog finds a file: a Latin-1 name typed as it
+  // shows is that file, asked about and replaced, not a UTF-8 twin beside it.
+  const std::string path =
+      FileSystemPath::Existing(FileSystemPath::Shown(fileWritten_(FileSystemPath::FromQString(typedPath))));
   if (!MayReplace(path)) return;
   chosen_ = path;
   QDialog::accept();

@@ -14,7 +14,7 @@ class SaveFileDialog final : public QFileDialog
 {
 public:
   // replaceQuestion holds "%1" where the file's name goes.
-  SaveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName, const QString& filter,
+  SaveFileDialog(QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter,
                  QString replaceQuestion, FileChooser::FileWritten fileWritten);
 
   // The file to write, once the dialog was accepted.

@@ -31,7 +31,7 @@ TEST(ScriptedServices, TheFileChooserKeepsEachRequestAndCancelsOnceTheScriptRuns
   EXPECT_EQ(files.ChooseFileToOpen("Ouvrir", "document (*.cbn)"), std::nullopt);
   ASSERT_EQ(platform.files.requests.size(), 3u);
   EXPECT_TRUE(platform.files.requests[0].save);
-  EXPECT_EQ(platform.files.requests[0].suggestedName, "Sans Titre.cbn");
+  EXPECT_EQ(platform.files.requests[0].suggestedPath, "Sans Titre.cbn");
   EXPECT_EQ(platform.files.requests[0].title, "Sauvegarder Sous...");
   EXPECT_FALSE(platform.files.requests[1].save);
   EXPECT_EQ(platform.files.requests[1].filter, "document (*.cbn)");
