@@ -182,7 +182,8 @@ TEST(EndToEnd, WhereItsWindowsCannotShowItSaysWhyAndEndsWithStatusOne)
     environment.insert("XAUTHORITY", home.path() + "/no-cookies");
     program.Start();
     // The wait for a server that never answers is bounded: well within this one.
-    ASSERT_TRUE(program.WaitForExit(30000));
+    ASSERT_TRUE(program.WaitForExit(30000))
+        << "still running; so far it said: " << program.ErrorOutput().toStdString();
     const QString errors = program.ErrorOutput();
     EXPECT_FALSE(program.Crashed()) << errors.toStdString();
     EXPECT_EQ(program.ExitCode(), 1) << errors.toStdString();
