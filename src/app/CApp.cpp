@@ -135,15 +135,15 @@ void CApp::Event_OpenDocument(const std::optional<std::string>& path)
     Module1::MsgErreur(kOtherError);
     return;
   }
-  // A damaged file gives a new document, whose first save starts in the file's folder all
-  // the same.
-  recentFolder_.NoteDocument(*path);
   Fenetre1* window = Fenetre1::Create(context_);
   CTableau& sheet = window->Tableau();
   const bool whole = sheet.ReadTableau(in, EveryClassCellMaker());
   // What could be read of a damaged file opens as a new document: a save must not write the
   // part that was read over the damaged original.
   window->SetCurrentFile(whole ? path : std::nullopt);
+  // The window notes the folder of a file it takes; a damaged one gives a new document, whose
+  // first save starts in the file's folder all the same.
+  if (!whole) recentFolder_.NoteDocument(*path);
   window->SelCellule(sheet.xCell, sheet.yCell);
   window->FollowSheet();
   // The cells recovered from a damaged file are in no file yet: they can be saved, and

@@ -13,9 +13,10 @@
 // set them; other hard links to the old file keep the old contents.
 // On any failure (the file refused, no file can be made there, write refuses, throws or a
 // write fails, the file's sync or the rename fails) nothing the save made stays and whatever
-// was at path stays exactly as it was; only a failed sync of the folder, after the rename,
-// fails the save with the new file in place, since it may not outlast a power cut. A process killed during
-// the save leaves the old file or the new one, whole, and nothing else (only a hidden name, where no unnamed
-// file can be made there). Returns whether path now holds what write wrote. path is the file system's bytes,
+// was at path stays exactly as it was; only a failure after the rename (the folder's sync,
+// or the close reporting a lost write) fails the save with the new file in place, since it
+// may not outlast a power cut. A process killed during the save leaves the old file or the
+// new one, whole, and nothing else (only a hidden name, where no unnamed file can be made
+// there). Returns whether path now holds what write wrote. path is the file system's bytes,
 // whatever their encoding.
 bool SaveFileAtomically(const std::string& path, const std::function<bool(std::ostream&)>& write);

@@ -26,7 +26,8 @@ public:
   // The hidden name the file has in the folder; empty while it has none.
   const std::string& HiddenName() const { return hiddenName_; }
   // Renames the file over name in the folder, replacing what was there, and closes it.
-  // False when it cannot be put there; what was there then stays.
+  // False when it cannot be put there; what was there then stays. False too when the close
+  // after the rename reports a lost write (a network file system), the new file in place.
   bool PutInPlaceOf(const std::string& name);
 
 private:

@@ -26,32 +26,32 @@ const xcb_screen_t* ScreenOfRoot(xcb_connection_t* connection, xcb_window_t root
   return nullptr;
 }
 
-} // namespace
-
-SharedScreenColormap::SharedScreenColormap()
-{
-  if (ToolkitXConnection() != nullptr) qGuiApp->installEventFilter(this);
-}
-
-bool SharedScreenColormap::Apply(QWindow& window)
+// Gives the window the screen's colormap when its visual is the screen's.
+void UseScreenColormap(QWindow& window)
 {
   xcb_connection_t* connection = ToolkitXConnection();
-  if (connection == nullptr || window.handle() == nullptr) return false;
+  if (connection == nullptr || window.handle() == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
   const ReplyPointer<xcb_get_window_attributes_reply_t> attributes(
       xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr),
       &std::free);
   const ReplyPointer<xcb_get_geometry_reply_t> geometry(
       xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
-  if (!attributes || !geometry) return false;
+  if (!attributes || !geometry) return;
   const xcb_screen_t* screen = ScreenOfRoot(connection, geometry->root);
-  if (screen == nullptr || attributes->visual != screen->root_visual) return false;
-  if (attributes->colormap != screen->default_colormap) {
-    const uint32_t colormap = screen->default_colormap;
-    xcb_change_window_attributes(connection, id, XCB_CW_COLORMAP, &colormap);
-    xcb_flush(connection);
-  }
-  return true;
+  if (screen == nullptr || attributes->visual != screen->root_visual ||
+      attributes->colormap == screen->default_colormap)
+    return;
+  const uint32_t colormap = screen->default_colormap;
+  xcb_change_window_attributes(connection, id, XCB_CW_COLORMAP, &colormap);
+  xcb_flush(connection);
+}
+
+} // namespace
+
+SharedScreenColormap::SharedScreenColormap()
+{
+  if (ToolkitXConnection() != nullptr) qGuiApp->installEventFilter(this);
 }
 
 bool SharedScreenColormap::eventFilter(QObject* watched, QEvent* event)
@@ -60,7 +60,7 @@ bool SharedScreenColormap::eventFilter(QObject* watched, QEvent* event)
   if (event->type() == QEvent::PlatformSurface &&
       static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
           QPlatformSurfaceEvent::SurfaceCreated) {
-    if (auto* window = qobject_cast<QWindow*>(watched)) Apply(*window);
+    if (auto* window = qobject_cast<QWindow*>(watched)) UseScreenColormap(*window);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QWindow;
-
 // Gives every window of the program that uses the screen's own visual the screen's own
 // colormap, on the X11 platform. The toolkit makes a colormap of its own for each visual,
 // even the screen's, and gives it to its windows; the window manager installs the focused
@@ -15,10 +13,6 @@ class SharedScreenColormap final : public QObject
 public:
   // Watches the application's windows for as long as it lives; does nothing off X11.
   SharedScreenColormap();
-
-  // Gives one window the screen's colormap now, when its visual is the screen's. Returns
-  // whether the window has the screen's colormap afterwards.
-  static bool Apply(QWindow& window);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
