@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -382,6 +383,8 @@ TEST(QtFileChooser, ListsSizesAndDatesInFrench)
         for (const QModelIndex& detail : {size, date})
           EXPECT_GE(view->columnWidth(detail.column()), view->sizeHintForIndex(detail).width()) << "whole";
       }
+      // "Dernière modification", longer than its dates.
+      EXPECT_GE(view->columnWidth(3), view->header()->sectionSizeHint(3)) << "heading cut";
       dialog->reject();
     });
     if (save) {

@@ -25,15 +25,19 @@ QString DateText(const QDateTime& date)
   return ToolkitLocale().toString(date, QLocale::ShortFormat);
 }
 
-// A column made at least as wide as the text, with room for the cell's margins; returns
-// the width it took.
-int FitColumn(QTreeView& view, int column, const QString& text)
+// A column made at least as wide as wanted; returns the width it took.
+int FitColumn(QTreeView& view, int column, int wanted)
 {
   const int before = view.header()->sectionSize(column);
-  const int wanted = view.fontMetrics().horizontalAdvance(text + "  ");
   if (before >= wanted) return 0;
   view.header()->resizeSection(column, wanted);
   return wanted - before;
+}
+
+// The width a cell's text takes, with room for the cell's margins.
+int CellWidth(const QTreeView& view, const QString& text)
+{
+  return view.fontMetrics().horizontalAdvance(text + "  ");
 }
 
 } // namespace
@@ -41,13 +45,15 @@ int FitColumn(QTreeView& view, int column, const QString& text)
 void FileDetailsInFrench::Install(QFileDialog& dialog)
 {
   dialog.setProxyModel(new FileDetailsInFrench);
-  // The toolkit sizes these columns for its English texts: "298 octets" and the year
-  // of a date would not show. The wide name column gives up what they take, so that the
-  // list still fits the dialog.
+  // The toolkit sizes these columns for its English texts: "298 octets", the year of a
+  // date and the heading "Dernière modification" would not show. The wide name column
+  // gives up what they take, so that the list still fits the dialog.
   if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
-    const int taken = FitColumn(*view, kSizeColumn, SizeText(1023 * 1024 + 1023)) +
-                      FitColumn(*view, kSizeColumn, SizeText(999)) +
-                      FitColumn(*view, kDateColumn, DateText(QDateTime(QDate(2000, 12, 28), QTime(20, 58))));
+    const int sizeWidth =
+        std::max(CellWidth(*view, SizeText(1023 * 1024 + 1023)), CellWidth(*view, SizeText(999)));
+    const int dateWidth = std::max(CellWidth(*view, DateText(QDateTime(QDate(2000, 12, 28), QTime(20, 58)))),
+                                   view->header()->sectionSizeHint(kDateColumn));
+    const int taken = FitColumn(*view, kSizeColumn, sizeWidth) + FitColumn(*view, kDateColumn, dateWidth);
     QHeaderView* header = view->header();
     header->resizeSection(kNameColumn, std::max(header->sectionSize(kNameColumn) / 2,
                                                 header->sectionSize(kNameColumn) - taken));
