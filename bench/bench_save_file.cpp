@@ -2,13 +2,13 @@
 // window does: through a new file in the target's folder that takes its place once whole
 // and flushed to the disk, the folder then synced.
 #include "SheetOfBoxes.h"
+#include "TemporaryFolder.h"
+#include "files/AtomicFileSave.h"
 #include "sheet/CTableau.h"
-#include "sheetwindow/AtomicFileSave.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,16 +17,16 @@ namespace {
 void BM_SaveDocumentFile(benchmark::State& state)
 {
   auto sheet = FullSheetOfBoxes();
-  QTemporaryDir folder;
-  const std::string path = folder.filePath("plan.cbn").toStdString();
+  const TemporaryFolder folder;
+  const std::string path = folder.FilePath("plan.cbn");
   for (auto _ : state) {
     if (!SaveFileAtomically(path, [&](std::ostream& out) { return sheet->SaveTableau(out); })) {
       state.SkipWithError("save failed");
     }
   }
-  const auto bytes = QFileInfo(QString::fromStdString(path)).size();
+  const auto bytes = std::filesystem::file_size(path);
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_SaveDocumentFile)->Unit(benchmark::kMillisecond);
 

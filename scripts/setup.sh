@@ -26,6 +26,9 @@ if [[ ${1:-} == --tests ]]; then
     x11-apps
     # The install test validates the desktop entry; the layout test, the code's format.
     desktop-file-utils clang-format
+    # The save's tests: access lists and extended attributes to keep, and FUSE mounts that
+    # refuse chmod or extended attributes as network shares do.
+    acl attr bindfs
   )
 fi
 packages+=("$@")

@@ -42,6 +42,9 @@ export CUBENOR_TEST_OUTPUT="$build/test-output"
 # Tests on xcb (OpenGL, the X clipboard) skip themselves where no display can be reached;
 # here there is one, and a test that finds none fails.
 export CUBENOR_REQUIRE_DISPLAY=1
+# The save's tests on FUSE mounts (bindfs) skip where no mount can be made; as root, with
+# FUSE at hand, one can, and a test that cannot make it fails.
+if [[ $(id -u) -eq 0 && -e /dev/fuse ]]; then export CUBENOR_REQUIRE_FUSE=1; fi
 mkdir -p "$CUBENOR_TEST_OUTPUT"
 
 ctest --test-dir "$build" -j"$jobs" --output-on-failure "$@"

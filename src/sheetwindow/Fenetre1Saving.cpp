@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "files/AtomicFileSave.h"
 #include "platform/FileChooser.h"
 #include "platform/RecentDocumentFolder.h"
 #include "platform/SaveChangesQuestion.h"
@@ -9,7 +10,6 @@
 #include "platform/qt/SubWindowInFront.h"
 #include "sheet/CTableau.h"
 #include "sheet/Module1.h"
-#include "sheetwindow/AtomicFileSave.h"
 #include "sheetwindow/DocumentFileName.h"
 #include "sheetwindow/Fenetre1.h"
 #include "texts/TextFenetre.h"

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -15,46 +12,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
-#include "FolderFiles.h"
-#include "sheetwindow/AtomicFileSave.h"
+#include "SaveFixture.h"
+#include "TemporaryFolder.h"
+#include "files/AtomicFileSave.h"
 
 namespace {
-
-const std::string kOldBytes("old\0document", 12);
-
-class AtomicFileSave : public testing::Test
-{
-protected:
-  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-  std::string InFolder(const char* name) const { return folder.filePath(name).toStdString(); }
-
-  QTemporaryDir folder;
-};
-
-bool WriteText(std::ostream& out, const std::string& text)
-{
-  return static_cast<bool>(out.write(text.data(), static_cast<std::streamsize>(text.size())));
-}
-
-bool SaveText(const std::string& path, const std::string& text)
-{
-  return SaveFileAtomically(path, [&text](std::ostream& out) { return WriteText(out, text); });
-}
-
-std::ptrdiff_t OpenDescriptors()
-{
-  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
-}
-
-struct stat StatusOf(const std::string& path)
-{
-  struct stat status
-  {
-  };
-  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-  return status;
-}
 
 // Runs body in a child process, which ends with what body returns; returns how it ended, as
 // waitpid tells it. The child leaves through _exit: nothing of the test runs twice.
@@ -95,7 +59,7 @@ TEST_F(AtomicFileSave, WritesANewFileOrReplacesTheOldOneWhole)
   EXPECT_EQ(FileBytes(path), big);
   EXPECT_TRUE(SaveFileAtomically(path, [](std::ostream& out) { return WriteText(out, "new"); }));
   EXPECT_EQ(FileBytes(path), "new") << "replaced, not written over";
-  EXPECT_EQ(FolderEntries(folder.path()), QStringList{"plan.cbn"});
+  EXPECT_EQ(folder.Entries(), Names{"plan.cbn"});
 }
 
 // Whatever goes wrong, the old file keeps every byte and no temporary file stays behind.
@@ -132,7 +96,7 @@ TEST_F(AtomicFileSave, AFailureAnywhereLeavesTheOldFileWhole)
     EXPECT_FALSE(SaveFileAtomically(path, c.write));
     EXPECT_EQ(OpenDescriptors(), descriptors) << "nothing left open";
     EXPECT_EQ(FileBytes(path), kOldBytes);
-    EXPECT_EQ(FolderEntries(folder.path()), QStringList{"plan.cbn"});
+    EXPECT_EQ(folder.Entries(), Names{"plan.cbn"});
   }
 }
 
@@ -153,7 +117,7 @@ TEST_F(AtomicFileSave, ASaveKilledHalfwayLeavesTheOldFileAndNothingElse)
   });
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
   EXPECT_EQ(FileBytes(path), kOldBytes);
-  EXPECT_EQ(FolderEntries(folder.path()), QStringList{"grand.cbn"});
+  EXPECT_EQ(folder.Entries(), Names{"grand.cbn"});
 }
 
 // The temporary is never named after the target: a name of 255 bytes, as long as a file
@@ -161,12 +125,12 @@ TEST_F(AtomicFileSave, ASaveKilledHalfwayLeavesTheOldFileAndNothingElse)
 TEST_F(AtomicFileSave, SavesANameAsLongAsTheFileSystemTakes)
 {
   const std::string name = std::string(251, 'x') + ".cbn";
-  const std::string path = folder.path().toStdString() + "/" + name;
+  const std::string path = folder.Path() + "/" + name;
   for (const char* text : {"new", "again"}) {
     SCOPED_TRACE(text);
     EXPECT_TRUE(SaveText(path, text));
     EXPECT_EQ(FileBytes(path), text);
-    EXPECT_EQ(FolderEntries(folder.path()), QStringList{QString::fromStdString(name)});
+    EXPECT_EQ(folder.Entries(), Names{name});
   }
 }
 
@@ -178,7 +142,7 @@ TEST_F(AtomicFileSave, RefusesAFileThisUserMayNotWrite)
   const bool root = ::geteuid() == 0;
   const uid_t user = root ? kUser : ::getuid();
   const gid_t group = root ? kUser : ::getgid();
-  const std::string folderPath = folder.path().toStdString();
+  const std::string folderPath = folder.Path();
   // The user's own folder.
   ASSERT_EQ(::chown(folderPath.c_str(), user, group), 0);
   const struct
@@ -203,7 +167,7 @@ TEST_F(AtomicFileSave, RefusesAFileThisUserMayNotWrite)
     EXPECT_EQ(FileBytes(path), c.saved ? "new" : kOldBytes);
     EXPECT_EQ(StatusOf(path).st_uid, c.owner);
     EXPECT_EQ(StatusOf(path).st_mode & 07777, c.mode);
-    EXPECT_EQ(FolderEntries(folder.path()), QStringList{"plan.cbn"});
+    EXPECT_EQ(folder.Entries(), Names{"plan.cbn"});
     ASSERT_EQ(::unlink(path.c_str()), 0);
   }
 }
@@ -215,7 +179,7 @@ TEST_F(AtomicFileSave, KeepsTheOwnerAndGroupOfTheFileReplaced)
 {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can make files of other users and groups";
   const std::string shared = InFolder("commun");
-  ASSERT_EQ(::chmod(folder.path().toStdString().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
   ASSERT_EQ(::mkdir(shared.c_str(), 0775), 0);
   ASSERT_EQ(::chown(shared.c_str(), 0, kGroupB), 0);
   ASSERT_EQ(::chmod(shared.c_str(), 02775), 0);
@@ -247,12 +211,12 @@ TEST_F(AtomicFileSave, KeepsTheOwnerAndGroupOfTheFileReplaced)
 TEST_F(AtomicFileSave, FailsWhereNoFileCanBeMade)
 {
   ASSERT_TRUE(WriteFileBytes(InFolder("fichier"), kOldBytes));
-  ASSERT_TRUE(QDir(folder.path()).mkdir("dossier.cbn"));
+  ASSERT_EQ(::mkdir(InFolder("dossier.cbn").c_str(), 0755), 0);
   for (const char* name : {"fichier/plan.cbn", "absent/plan.cbn", "dossier.cbn"}) {
     SCOPED_TRACE(name);
     bool asked = false;
     EXPECT_FALSE(SaveFileAtomically(InFolder(name), [&](std::ostream&) { return asked = true; }));
-    EXPECT_EQ(FolderEntries(folder.path()), (QStringList{"dossier.cbn", "fichier"}));
+    EXPECT_EQ(folder.Entries(), (Names{"dossier.cbn", "fichier"}));
     EXPECT_EQ(FileBytes(InFolder("fichier")), kOldBytes);
   }
 }
@@ -263,21 +227,21 @@ TEST_F(AtomicFileSave, ARefusedRenameFailsAndLeavesNoTemporary)
 {
   const std::string path = InFolder("plan.cbn");
   EXPECT_FALSE(SaveFileAtomically(path, [&](std::ostream& out) {
-    QDir(folder.path()).mkpath("plan.cbn/dedans");
+    std::filesystem::create_directories(InFolder("plan.cbn/dedans"));
     return WriteText(out, "new");
   }));
-  EXPECT_EQ(FolderEntries(folder.path()), QStringList{"plan.cbn"});
-  EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isDir());
+  EXPECT_EQ(folder.Entries(), Names{"plan.cbn"});
+  EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 // A name that is not UTF-8 (Latin-1 "café") is written under its own bytes; a link is
 // followed, and the file replaced keeps its mode.
 TEST_F(AtomicFileSave, WritesTheFileThePathNames)
 {
-  const std::string latin1 = folder.path().toStdString() + "/caf\xe9.cbn";
+  const std::string latin1 = folder.Path() + "/caf\xe9.cbn";
   EXPECT_TRUE(SaveFileAtomically(latin1, [](std::ostream& out) { return WriteText(out, "new"); }));
   EXPECT_EQ(FileBytes(latin1), "new");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
   ASSERT_EQ(::unlink(latin1.c_str()), 0);
 
   const std::string target = InFolder("plan.cbn");
@@ -287,7 +251,7 @@ TEST_F(AtomicFileSave, WritesTheFileThePathNames)
   EXPECT_TRUE(
       SaveFileAtomically(InFolder("lien.cbn"), [](std::ostream& out) { return WriteText(out, "new"); }));
   EXPECT_EQ(FileBytes(target), "new");
-  EXPECT_TRUE(QFileInfo(QString::fromStdString(InFolder("lien.cbn"))).isSymLink());
+  EXPECT_TRUE(std::filesystem::is_symlink(InFolder("lien.cbn")));
   struct stat written
   {
   };

@@ -1,4 +1,4 @@
-#include "sheetwindow/AtomicFileSave.h"
+#include "files/AtomicFileSave.h"
 
 #include <array>
 #include <cerrno>
@@ -8,8 +8,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "sheetwindow/FileDescriptor.h"
-#include "sheetwindow/FolderTemporaryFile.h"
+#include "files/FileDescriptor.h"
+#include "files/FileGuards.h"
+#include "files/FolderTemporaryFile.h"
 
 // Plain POSIX calls on the path's bytes: a name that is not valid UTF-8 (a Latin-1 "café"
 // from an older disk) would not survive the toolkit's file names.
@@ -101,24 +102,6 @@ bool WriteAll(int fd, const std::function<bool(std::ostream&)>& write)
   }
 }
 
-// Owner and group as the replaced file had them, as far as this user may set them: root gives
-// a user's file back to them; a user keeps a group they belong to against a set-group-ID
-// folder's. Then the mode, which a change of owner clears of its set-ID bits.
-bool KeepOwnerAndMode(int fd, const struct stat& replaced)
-{
-  struct stat made
-  {
-  };
-  if (::fstat(fd, &made) != 0) return false;
-  if (made.st_uid != replaced.st_uid || made.st_gid != replaced.st_gid) {
-    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
-        ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
-      // A best effort: the file is then this user's, in the group it was made with.
-    }
-  }
-  return ::fchmod(fd, replaced.st_mode & 07777) == 0;
-}
-
 // Until the folder is on the disk, a power cut can bring the old file back. A file system
 // that cannot sync a folder (or a folder reached without reading it) keeps it as it does.
 bool SyncFolder(int folder)
@@ -146,8 +129,13 @@ bool SaveFileAtomically(const std::string& path, const std::function<bool(std::o
   if (replacing &&
       (!S_ISREG(existing.st_mode) || ::faccessat(folder.Get(), name.c_str(), W_OK, AT_EACCESS) != 0))
     return false;
-  FolderTemporaryFile temporary(folder.Get());
-  if (!temporary.IsOpen() || !WriteAll(temporary.Descriptor(), write)) return false;
-  if (replacing && !KeepOwnerAndMode(temporary.Descriptor(), existing)) return false;
+  // Made no more open than the old file from the start: a reader who opened it during the
+  // write would keep it after the rename.
+  const FileGuards guards = replacing ? FileGuards::Read(target, existing) : FileGuards();
+  FolderTemporaryFile temporary(folder.Get(), replacing ? guards.NoMoreOpenPermissions() : 0666);
+  if (!temporary.IsOpen()) return false;
+  if (replacing) guards.DropInheritedAccessList(temporary.Descriptor());
+  if (!WriteAll(temporary.Descriptor(), write)) return false;
+  if (replacing && !guards.GiveTo(temporary.Descriptor())) return false;
   return ::fsync(temporary.Descriptor()) == 0 && temporary.PutInPlaceOf(name) && SyncFolder(folder.Get());
 }

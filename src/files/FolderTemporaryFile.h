@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 
-#include "sheetwindow/FileDescriptor.h"
+#include "files/FileDescriptor.h"
 
 // A new file in a folder, written out of the user's sight and then put in place of a name by
 // a rename. Where the file system can make one, it has no name at all while it is written, so
@@ -15,8 +16,10 @@ class FolderTemporaryFile
 public:
   enum class Naming { UnnamedWherePossible, HiddenName };
 
-  // folder: a descriptor of the folder, open for as long as this file is.
-  explicit FolderTemporaryFile(int folder, Naming naming = Naming::UnnamedWherePossible);
+  // folder: a descriptor of the folder, open for as long as this file is; permissions: as
+  // for any new file, 0666, unless it replaces a file less open.
+  explicit FolderTemporaryFile(int folder, mode_t permissions = 0666,
+                               Naming naming = Naming::UnnamedWherePossible);
   ~FolderTemporaryFile();
   FolderTemporaryFile(const FolderTemporaryFile&) = delete;
   FolderTemporaryFile& operator=(const FolderTemporaryFile&) = delete;
@@ -31,8 +34,8 @@ public:
   bool PutInPlaceOf(const std::string& name);
 
 private:
-  bool OpenUnnamed();
-  bool OpenUnderHiddenName();
+  bool OpenUnnamed(mode_t permissions);
+  bool OpenUnderHiddenName(mode_t permissions);
 
   int folder_;
   FileDescriptor file_;

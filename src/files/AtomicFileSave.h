@@ -9,8 +9,13 @@
 // takes path's place by a rename once write has returned true and every byte has reached the
 // disk; the folder is then synced so that the rename outlasts a power cut. A link is
 // followed: its target is the file replaced. A file this user may not write is not replaced.
-// The new file keeps the replaced one's mode, and its owner and group where this user may
-// set them; other hard links to the old file keep the old contents.
+// The new file keeps what guards the replaced one: its mode, and as far as the file system and
+// this user's rights allow, its owner and group, access list and other extended attributes.
+// It is never more open than the old file, at any moment: it is made with no more rights than
+// the old one gave (under the umask) before a byte is written; a mode, owner or attribute the
+// file system refuses does not fail the save, and where the access list cannot be carried the
+// mode gives no class of users rights it did not have. Other hard links to the old file keep
+// the old contents.
 // On any failure (the file refused, no file can be made there, write refuses, throws or a
 // write fails, the file's sync or the rename fails) nothing the save made stays and whatever
 // was at path stays exactly as it was; only a failure after the rename (the folder's sync,

@@ -1,4 +1,4 @@
-#include "sheetwindow/FolderTemporaryFile.h"
+#include "files/FolderTemporaryFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -7,9 +7,6 @@
 #include <unistd.h>
 
 namespace {
-
-// 0666 under the user's umask, as any new file; a replaced file's mode is copied after.
-constexpr mode_t kNewFileMode = 0666;
 
 // An unnamed file is reached by name through the process's own descriptors: the one way an
 // ordinary user may link it into its folder.
@@ -45,10 +42,10 @@ template <typename Make> bool TakeHiddenName(std::string& taken, Make make)
 
 } // namespace
 
-FolderTemporaryFile::FolderTemporaryFile(int folder, Naming naming) : folder_(folder)
+FolderTemporaryFile::FolderTemporaryFile(int folder, mode_t permissions, Naming naming) : folder_(folder)
 {
-  if (naming == Naming::UnnamedWherePossible && OpenUnnamed()) return;
-  OpenUnderHiddenName();
+  if (naming == Naming::UnnamedWherePossible && OpenUnnamed(permissions)) return;
+  OpenUnderHiddenName(permissions);
 }
 
 FolderTemporaryFile::~FolderTemporaryFile()
@@ -56,20 +53,20 @@ FolderTemporaryFile::~FolderTemporaryFile()
   if (!hiddenName_.empty()) ::unlinkat(folder_, hiddenName_.c_str(), 0);
 }
 
-bool FolderTemporaryFile::OpenUnnamed()
+bool FolderTemporaryFile::OpenUnnamed(mode_t permissions)
 {
-  FileDescriptor file(::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode));
+  FileDescriptor file(::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions));
   // Without /proc it could never be given a name: better a hidden name from the start.
   if (!file.IsOpen() || ::access(DescriptorPath(file.Get()).c_str(), F_OK) != 0) return false;
   file_ = std::move(file);
   return true;
 }
 
-bool FolderTemporaryFile::OpenUnderHiddenName()
+bool FolderTemporaryFile::OpenUnderHiddenName(mode_t permissions)
 {
-  return TakeHiddenName(hiddenName_, [this](const std::string& name) {
-    file_ = FileDescriptor(
-        ::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
+  return TakeHiddenName(hiddenName_, [this, permissions](const std::string& name) {
+    file_ =
+        FileDescriptor(::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
     return file_.IsOpen();
   });
 }

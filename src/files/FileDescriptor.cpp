@@ -1,4 +1,4 @@
-#include "sheetwindow/FileDescriptor.h"
+#include "files/FileDescriptor.h"
 
 #include <unistd.h>
 
