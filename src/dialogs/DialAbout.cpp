@@ -54,6 +54,9 @@ void DialAbout::Layout()
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setAttribute(Qt::WA_DeleteOnClose);
+  // None of its controls takes the keyboard: the box itself does, so that a user without a
+  // mouse can close it.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void DialAbout::CreateControls()
@@ -89,6 +92,10 @@ void DialAbout::showEvent(QShowEvent* event)
 {
   QDialog::showEvent(event);
   Event_Open();
+  // Shown from the menu it would otherwise leave the keyboard with the window under it; the
+  // window system activates it once it is on the screen.
+  activateWindow();
+  setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void DialAbout::Event_Open()
@@ -114,5 +121,16 @@ bool DialAbout::Event_MouseDown(std::int64_t, std::int64_t)
 
 void DialAbout::keyPressEvent(QKeyEvent* event)
 {
+  switch (event->key()) {
+  case Qt::Key_Escape:
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+  case Qt::Key_Space:
+    close();
+    break;
+  default:
+    break;
+  }
+  // Other keys do nothing: the box has no control to give them to.
   event->accept();
 }

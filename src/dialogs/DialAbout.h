@@ -8,7 +8,8 @@ class QLabel;
 
 // The About box: the application picture, the product name and version, what the program
 // does, the credits and where to read more. It has no buttons and no close button: a mouse
-// press anywhere in it closes it, and it deletes itself then. Every showing is a new box.
+// press anywhere in it closes it, and so do Escape, Return, Enter and Space, since it takes
+// the keyboard when it shows; it deletes itself then. Every showing is a new box.
 class DialAbout : public QDialog
 {
   Q_OBJECT
@@ -32,7 +33,7 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  // No key closes the box, Escape included.
+  // Escape, Return, Enter and Space close the box; no other key does.
   void keyPressEvent(QKeyEvent* event) override;
 
 private:

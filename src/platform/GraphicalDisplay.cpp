@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/ToolkitArguments.h"
+
 namespace GraphicalDisplay {
 
 namespace {
@@ -14,40 +16,42 @@ std::string Variable(const char* name)
   return value != nullptr ? value : "";
 }
 
-// The platform named on the command line, as the toolkit reads it: "-platform name" or
-// "--platform name", the last one winning; a trailing "-platform" names none.
-std::optional<std::string> PlatformArgument(const std::vector<std::string>& arguments)
+// What the toolkit will try, and where: its platforms in its order, less the empty entries of
+// the list, and the X display, named by its option before the variable.
+struct ToolkitChoice
 {
-  std::optional<std::string> name;
-  for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
-    if (arguments[i] == "-platform" || arguments[i] == "--platform") name = arguments[++i];
-  }
-  return name;
-}
-
-// The platforms the toolkit tries, in its order. A list is separated by semicolons; with
-// none asked, the toolkit tries Wayland first when a compositor is named, then X11.
-std::vector<std::string> Candidates(const Settings& settings)
-{
-  const std::string asked = PlatformArgument(settings.arguments).value_or(settings.platformVariable);
-  if (asked.empty()) {
-    if (settings.waylandDisplay.empty()) return {"xcb"};
-    return {"wayland", "xcb"};
-  }
   std::vector<std::string> candidates;
-  std::string_view rest = asked;
-  while (true) {
-    const std::size_t end = rest.find(';');
-    candidates.emplace_back(rest.substr(0, end));
-    if (end == std::string_view::npos) return candidates;
-    rest.remove_prefix(end + 1);
-  }
-}
+  // Where the list came from, for the line when it names none.
+  std::string listSource;
+  std::string xDisplay;
+  std::string xDisplaySource;
+  std::string waylandDisplay;
+  bool ownPluginFolder = false;
+};
 
-// "vnc:size=800x600": options follow the name after a colon.
-std::string_view PluginName(std::string_view candidate)
+ToolkitChoice Choice(const Settings& settings)
 {
-  return candidate.substr(0, candidate.find(':'));
+  // With none asked, the toolkit tries Wayland first when a compositor is named, then X11.
+  const std::string byDefault = settings.waylandDisplay.empty() ? "xcb" : "wayland;xcb";
+  const std::string before = settings.platformVariable.empty() ? byDefault : settings.platformVariable;
+  const ToolkitArguments arguments = ReadToolkitArguments(settings.arguments, before);
+  ToolkitChoice choice;
+  choice.listSource =
+      arguments.platforms ? "l'option -platform" : "la variable d'environnement QT_QPA_PLATFORM";
+  const std::string asked = arguments.platforms.value_or(before);
+  std::string_view rest = asked;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(';'), rest.size());
+    if (end > 0) choice.candidates.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  // An empty name is no name: the X11 library reads DISPLAY then.
+  const bool byOption = arguments.xDisplay && !arguments.xDisplay->empty();
+  choice.xDisplay = byOption ? *arguments.xDisplay : settings.display;
+  choice.xDisplaySource = byOption ? "-display" : "DISPLAY";
+  choice.waylandDisplay = settings.waylandDisplay;
+  choice.ownPluginFolder = arguments.ownPluginFolder;
+  return choice;
 }
 
 bool IsWayland(std::string_view name)
@@ -75,7 +79,13 @@ std::string Lowercase(std::string_view text)
   return lower;
 }
 
-// The toolkit matches plug-in names whatever their case.
+// "vnc:size=800x600": options follow the name after a colon. The toolkit looks the name up
+// whatever its case.
+std::string PluginName(std::string_view candidate)
+{
+  return Lowercase(candidate.substr(0, candidate.find(':')));
+}
+
 bool HasPlugin(const std::vector<std::string>& plugins, std::string_view name)
 {
   if (plugins.empty()) return true;
@@ -108,28 +118,37 @@ std::string ServerWords(std::string_view reason)
   return std::string(reason.substr(first, last - first + 1)) + "\n";
 }
 
-std::string XObstacle(const std::string& display, const DisplayServers& servers)
+// What the toolkit meets when it tries one platform: one line for each thing in the way (none
+// when it can start), and whether it waits there for ever instead of trying the next.
+struct Attempt
+{
+  std::string obstacles;
+  bool blocks = false;
+};
+
+Attempt XAttempt(const ToolkitChoice& choice, const DisplayServers& servers)
 {
   const std::string label = Label("xcb");
-  if (display.empty())
-    return Line(label, "aucun écran X n'est indiqué ; indiquez-le dans la variable d'environnement DISPLAY "
-                       "(par exemple DISPLAY=:0)");
-  const DisplayServers::XReply reply = servers.AskXServer(display);
-  const std::string screen = "« " + display + " » (DISPLAY)";
+  if (choice.xDisplay.empty())
+    return {Line(label, "aucun écran X n'est indiqué ; indiquez-le dans la variable d'environnement DISPLAY "
+                        "(par exemple DISPLAY=:0) ou par l'option -display")};
+  const DisplayServers::XReply reply = servers.AskXServer(choice.xDisplay);
+  const std::string screen = "« " + choice.xDisplay + " » (" + choice.xDisplaySource + ")";
   switch (reply.answer) {
   case DisplayServers::XAnswer::Accepts:
-    return "";
+    return {};
   case DisplayServers::XAnswer::NotFound:
-    return Line(label, "aucun serveur X joignable n'offre l'écran " + screen +
-                           " : il n'est pas démarré, ou ce nom est faux");
+    return {Line(label, "aucun serveur X joignable n'offre l'écran " + screen +
+                            " : il n'est pas démarré, ou ce nom est faux")};
   case DisplayServers::XAnswer::Refuses:
-    return Line(label, "le serveur X de l'écran " + screen +
-                           " refuse ce programme ; vérifiez l'autorisation d'accès (XAUTHORITY)") +
-           ServerWords(reply.reason);
+    return {Line(label, "le serveur X de l'écran " + screen +
+                            " refuse ce programme ; vérifiez l'autorisation d'accès (XAUTHORITY)") +
+            ServerWords(reply.reason)};
   case DisplayServers::XAnswer::Silent:
-    return Line(label, "le serveur X de l'écran " + screen + " ne répond pas");
+    // The toolkit would wait there for ever, and never try the platforms after it.
+    return {Line(label, "le serveur X de l'écran " + screen + " ne répond pas"), true};
   }
-  return "";
+  return {};
 }
 
 std::string WaylandObstacle(const std::string& name, const DisplayServers& servers)
@@ -143,16 +162,17 @@ std::string WaylandObstacle(const std::string& name, const DisplayServers& serve
   return "";
 }
 
-// One line for each thing in the way of the candidate; none when it can start.
-std::string Obstacles(std::string_view candidate, const Settings& settings, const DisplayServers& servers,
-                      const std::vector<std::string>& plugins)
+Attempt Try(std::string_view candidate, const ToolkitChoice& choice, const DisplayServers& servers,
+            const std::vector<std::string>& plugins)
 {
-  const std::string_view name = PluginName(candidate);
-  std::string lines;
-  if (name.empty() || !HasPlugin(plugins, name)) lines += Line(Label(name), MissingPlugin(name, plugins));
-  if (name == "xcb") lines += XObstacle(settings.display, servers);
-  if (IsWayland(name)) lines += WaylandObstacle(settings.waylandDisplay, servers);
-  return lines;
+  const std::string name = PluginName(candidate);
+  const bool loads = !name.empty() && HasPlugin(plugins, name);
+  Attempt attempt;
+  if (name == "xcb") attempt = XAttempt(choice, servers);
+  if (IsWayland(name)) attempt.obstacles = WaylandObstacle(choice.waylandDisplay, servers);
+  if (loads) return attempt;
+  // Without its plug-in the toolkit never reaches the server: it goes on to the next platform.
+  return {Line(Label(name), MissingPlugin(name, plugins)) + attempt.obstacles, false};
 }
 
 } // namespace
@@ -170,18 +190,20 @@ Settings FromProcess(int argc, const char* const* argv)
 
 Verdict Check(const Settings& settings, const DisplayServers& servers)
 {
+  const ToolkitChoice choice = Choice(settings);
+  if (choice.candidates.empty())
+    return {false, Line("aucune plate-forme", choice.listSource + " n'en nomme aucune")};
   // Plug-ins in a folder named on the command line are not looked for: every name may be there.
-  const bool ownPluginFolder =
-      std::any_of(settings.arguments.begin(), settings.arguments.end(), [](const std::string& a) {
-        return a == "-platformpluginpath" || a == "--platformpluginpath";
-      });
   const std::vector<std::string> plugins =
-      ownPluginFolder ? std::vector<std::string>() : servers.PlatformPlugins();
+      choice.ownPluginFolder ? std::vector<std::string>() : servers.PlatformPlugins();
+  // The toolkit takes the first platform it can open, and goes on past one it cannot, but not
+  // past one whose server never answers.
   Verdict verdict;
-  for (const std::string& candidate : Candidates(settings)) {
-    const std::string lines = Obstacles(candidate, settings, servers, plugins);
-    if (lines.empty()) return {true, ""};
-    verdict.explanation += lines;
+  for (const std::string& candidate : choice.candidates) {
+    const Attempt attempt = Try(candidate, choice, servers, plugins);
+    if (attempt.obstacles.empty()) return {true, ""};
+    verdict.explanation += attempt.obstacles;
+    if (attempt.blocks) break;
   }
   return verdict;
 }
@@ -189,7 +211,7 @@ Verdict Check(const Settings& settings, const DisplayServers& servers)
 std::string ToolkitFailureLine(const Settings& settings)
 {
   std::vector<std::string> labels;
-  for (const std::string& candidate : Candidates(settings))
+  for (const std::string& candidate : Choice(settings).candidates)
     labels.push_back(Label(PluginName(candidate)));
   return Line(Joined(labels, " ou "), "Qt n'a pas pu l'ouvrir, pour la raison qui suit");
 }

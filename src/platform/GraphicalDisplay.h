@@ -33,11 +33,14 @@ struct Verdict
   std::string explanation;
 };
 
-// Whether one of the platforms asked for (by "-platform name", else QT_QPA_PLATFORM, else
-// Wayland when WAYLAND_DISPLAY names a compositor, then X11) can start: it needs a plug-in of
-// the toolkit, and X11 an X server named by DISPLAY that lets the program in and answers,
-// Wayland a compositor named by WAYLAND_DISPLAY. Whether a platform without a server (offscreen,
-// minimal, vnc...) can show the program's windows is known only once the toolkit runs it.
+// Whether the toolkit can start on the platforms asked for (by "-platform names", else
+// QT_QPA_PLATFORM, else Wayland when WAYLAND_DISPLAY names a compositor, then X11), read and
+// tried as the toolkit does: in the list's order, whatever the case of the names, past a
+// platform with no plug-in or no server, but not past an X server that never answers, where
+// the toolkit would wait for ever. X11 needs an X server named by "-display name", else
+// DISPLAY, that lets the program in and answers; Wayland a compositor named by
+// WAYLAND_DISPLAY. Whether a platform without a server (offscreen, minimal, vnc...) can show
+// the program's windows is known only once the toolkit runs it.
 Verdict Check(const Settings& settings, const DisplayServers& servers);
 
 // The line, ending with a newline, when the toolkit could not open the platforms asked for

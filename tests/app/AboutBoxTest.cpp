@@ -60,6 +60,33 @@ TEST(AboutBox, AtStartTheFirstDocumentWaitsForTheBox)
   EXPECT_TRUE(QTest::qWaitFor([window] { return window->Saisie()->hasFocus(); }));
 }
 
+// A user without a mouse closes the box with a key: at start, where the first document then
+// opens and takes the keyboard, and from the menu, over a document that had the keyboard.
+TEST(AboutBox, AKeyClosesItAtStartAndFromTheMenu)
+{
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    ScriptedPlatform platform;
+    CApp app(platform.Services());
+    AboutBoxClicker clicker;
+    clicker.key = key;
+    app.Start(std::nullopt);
+    EXPECT_EQ(clicker.hadTheKeyboard, 1);
+    EXPECT_EQ(clicker.closedByKey, 1);
+    ASSERT_EQ(app.DocumentArea()->subWindowList().size(), 1);
+    auto* window = qobject_cast<Fenetre1*>(app.DocumentArea()->subWindowList()[0]->widget());
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->Saisie()->hasFocus(); }));
+
+    app._AppleAproposdeNumerale_Action();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicker.pressed == 2; }));
+    EXPECT_EQ(clicker.hadTheKeyboard, 2);
+    EXPECT_EQ(clicker.closedByKey, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(AboutBoxesShown().empty());
+    EXPECT_TRUE(window->Saisie()->text().isEmpty()) << "the key stayed in the box";
+  }
+}
+
 // The About command does not wait for its box, and every command shows a new one.
 TEST(AboutBox, EveryAboutCommandShowsANewBoxWithoutWaiting)
 {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -65,8 +66,8 @@ TEST(DialAbout, ShowsTheProductItsVersionAndTheCredits)
 }
 
 // A press anywhere closes the box, on a label or the picture as on the background, the way
-// the window system delivers it; the closed box is gone. No key closes it.
-TEST(DialAbout, APressAnywhereClosesItAndNoKeyDoes)
+// the window system delivers it; the closed box is gone.
+TEST(DialAbout, APressAnywhereClosesIt)
 {
   const struct
   {
@@ -81,15 +82,52 @@ TEST(DialAbout, APressAnywhereClosesItAndNoKeyDoes)
     QPointer<DialAbout> about = new DialAbout;
     about->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space}) {
-      QTest::keyClick(about.data(), key);
-    }
-    DeleteClosedWindows();
-    ASSERT_FALSE(about.isNull());
-    EXPECT_TRUE(about->isVisible());
     QTest::mousePress(about->windowHandle(), Qt::LeftButton, {}, c.at);
     DeleteClosedWindows();
     EXPECT_TRUE(about.isNull());
+  }
+}
+
+// Shown over a window that has the keyboard, the box takes it: the keys that close a message
+// close it as a press does, others leave it up and reach nothing under it.
+TEST(DialAbout, TakesTheKeyboardAndClosesOnEscapeReturnEnterOrSpace)
+{
+  const struct
+  {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool closes;
+  } cases[] = {
+      {"Escape", Qt::Key_Escape, {}, true},
+      {"Return", Qt::Key_Return, {}, true},
+      {"Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"Space", Qt::Key_Space, {}, true},
+      {"a letter", Qt::Key_A, {}, false},
+      {"Tab", Qt::Key_Tab, {}, false},
+      {"an arrow", Qt::Key_Left, {}, false},
+  };
+  QWidget under;
+  auto* field = new QLineEdit(&under);
+  under.show();
+  under.activateWindow();
+  field->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QPointer<DialAbout> about = new DialAbout;
+    about->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == about->windowHandle(); }));
+    EXPECT_EQ(QApplication::focusWidget(), about.data());
+    // As the window system delivers a key: to the window that has the keyboard.
+    QTest::keyClick(QGuiApplication::focusWindow(), c.key, c.modifiers);
+    DeleteClosedWindows();
+    EXPECT_EQ(about.isNull(), c.closes);
+    EXPECT_TRUE(field->text().isEmpty());
+    if (!about.isNull()) {
+      about->close();
+      DeleteClosedWindows();
+    }
   }
 }
 

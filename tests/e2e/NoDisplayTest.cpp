@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "ProgramRun.h"
+#include "XDriver.h"
 #include "XSession.h"
 
 namespace {
@@ -139,34 +140,74 @@ TEST(EndToEnd, WhereItsWindowsCannotShowItSaysWhyAndEndsWithStatusOne)
     std::optional<QString> display;
     std::optional<QString> waylandDisplay;
     std::optional<QString> platform; // the toolkit's own choice when none
-    QStringList inOrder;             // what the error output holds, in this order
+    QStringList arguments;
+    QStringList inOrder; // what the error output holds, in this order
   } cases[] = {
-      {"DISPLAY unset", std::nullopt, std::nullopt, std::nullopt, {"(X11) : ", "DISPLAY=:0"}},
-      {"DISPLAY empty", "", std::nullopt, std::nullopt, {"(X11) : ", "DISPLAY=:0"}},
-      {"no server", noServer, std::nullopt, std::nullopt, {"(X11) : ", "« " + noServer + " »"}},
+      {"DISPLAY unset", std::nullopt, std::nullopt, std::nullopt, {}, {"(X11) : ", "DISPLAY=:0", "-display"}},
+      {"DISPLAY empty", "", std::nullopt, std::nullopt, {}, {"(X11) : ", "DISPLAY=:0"}},
+      {"no server", noServer, std::nullopt, std::nullopt, {}, {"(X11) : ", "« " + noServer + " » (DISPLAY)"}},
       {"a server that refuses the program",
        refusingDisplay,
        std::nullopt,
        std::nullopt,
+       {},
        {"(X11) : ", "refuse ce programme", "\nAuthorization required"}},
       {"a server that never answers",
        stoppedDisplay,
        std::nullopt,
        std::nullopt,
+       {},
+       {"(X11) : ", "ne répond pas"}},
+      {"-display naming a server that never answers, DISPLAY working",
+       working,
+       std::nullopt,
+       std::nullopt,
+       {"-display", *stoppedDisplay},
+       {"(X11) : ", "« " + *stoppedDisplay + " » (-display)", "ne répond pas"}},
+      {"--display naming no server, DISPLAY working",
+       working,
+       std::nullopt,
+       std::nullopt,
+       {"--display", noServer},
+       {"(X11) : ", "« " + noServer + " » (-display)"}},
+      {"X11 named in capitals, a server that never answers",
+       stoppedDisplay,
+       std::nullopt,
+       "XCB",
+       {},
+       {"(X11) : ", "ne répond pas"}},
+      {"the same on the command line",
+       stoppedDisplay,
+       std::nullopt,
+       std::nullopt,
+       {"-platform", "XCB"},
+       {"(X11) : ", "ne répond pas"}},
+      {"X11 first in a list, a server that never answers",
+       stoppedDisplay,
+       std::nullopt,
+       "xcb;offscreen",
+       {},
        {"(X11) : ", "ne répond pas"}},
       {"only a Wayland socket that the toolkit cannot talk to",
        std::nullopt,
        "wayland-silent",
        std::nullopt,
+       {},
        {"(Wayland) : ", "(X11) : "}},
-      {"Wayland asked for, the X display working", working, std::nullopt, "wayland", {"(Wayland) : "}},
-      {"no plug-in of that name", working, std::nullopt, "nowhere", {"(plate-forme « nowhere ») : ", "xcb"}},
+      {"Wayland asked for, the X display working", working, std::nullopt, "wayland", {}, {"(Wayland) : "}},
+      {"no plug-in of that name",
+       working,
+       std::nullopt,
+       "nowhere",
+       {},
+       {"(plate-forme « nowhere ») : ", "xcb"}},
       {"a platform without OpenGL",
        working,
        std::nullopt,
        "minimal",
+       {},
        {"(plate-forme « minimal ») : ", "OpenGL"}},
-      {"another one", working, std::nullopt, "vnc:port=0", {"(plate-forme « vnc ») : ", "OpenGL"}},
+      {"another one", working, std::nullopt, "vnc:port=0", {}, {"(plate-forme « vnc ») : ", "OpenGL"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -180,7 +221,7 @@ TEST(EndToEnd, WhereItsWindowsCannotShowItSaysWhyAndEndsWithStatusOne)
     if (c.waylandDisplay) environment.insert("WAYLAND_DISPLAY", *c.waylandDisplay);
     // Only the refusing server asks for a cookie; the others let anyone in.
     environment.insert("XAUTHORITY", home.path() + "/no-cookies");
-    program.Start();
+    program.Start(c.arguments);
     // The wait for a server that never answers is bounded: well within this one.
     ASSERT_TRUE(program.WaitForExit(30000))
         << "still running; so far it said: " << program.ErrorOutput().toStdString();
@@ -201,5 +242,52 @@ TEST(EndToEnd, WhereItsWindowsCannotShowItSaysWhyAndEndsWithStatusOne)
     }
     EXPECT_FALSE(errors.contains("Reinstalling")) << errors.toStdString();
     EXPECT_FALSE(errors.contains("Sanitizer")) << errors.toStdString();
+  }
+}
+
+// Wherever the toolkit finds a working display, by its option or its variable, and whatever
+// the spelling of the platform, the program starts there, even beside a DISPLAY that names a
+// server that never answers; the About box then closes from the keyboard and the program quits.
+TEST(EndToEnd, WhereTheToolkitFindsAWorkingDisplayItStarts)
+{
+  QTemporaryDir home;
+  PrivateXServer stopped;
+  const std::optional<QString> stoppedDisplay = stopped.Start(home.path(), false);
+  ASSERT_TRUE(stoppedDisplay) << "Xvfb did not start";
+  stopped.Stop();
+  const QString working = TestSession().Display();
+  const struct
+  {
+    const char* what;
+    std::optional<QString> display;
+    QString platform;
+    QStringList arguments;
+  } cases[] = {
+      {"-display, DISPLAY unset", std::nullopt, "xcb", {"-display", working}},
+      {"--display, DISPLAY naming a server that never answers",
+       stoppedDisplay,
+       "xcb",
+       {"--display", working}},
+      {"X11 named in capitals", working, "XCB", {}},
+      {"the same on the command line", working, "offscreen", {"-platform", "XCB"}},
+      {"a list whose first platform has no plug-in", working, "nowhere;xcb", {}},
+      {"a list with X11 first", working, "xcb;offscreen", {}},
+  };
+  XDriver x(working);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun program(c.display.value_or(""), home.path());
+    if (!c.display) program.Environment().remove("DISPLAY");
+    program.Environment().insert("QT_QPA_PLATFORM", c.platform);
+    program.Start(c.arguments);
+    ASSERT_TRUE(x.WaitForWindow("^A propos$", 30000)) << program.ErrorOutput().toStdString();
+    x.Key("Escape");
+    EXPECT_TRUE(x.WindowGone("^A propos$"));
+    // The first document opens with its palette.
+    EXPECT_TRUE(x.WaitForWindow("^Caracteristiques$", 10000));
+    x.Key("ctrl+q");
+    ASSERT_TRUE(program.WaitForExit(30000));
+    EXPECT_FALSE(program.Crashed());
+    EXPECT_EQ(program.ExitCode(), 0) << program.ErrorOutput().toStdString();
   }
 }

@@ -8,16 +8,19 @@
 namespace {
 
 // X servers that answer as scripted (and are missing under any other name), compositors that
-// accept the names they were given, and the toolkit's plug-ins.
+// accept the names they were given, and the toolkit's plug-ins. The X displays asked about are
+// noted in order.
 class ScriptedServers final : public DisplayServers
 {
 public:
   std::map<std::string, XReply> x = {{":0", {XAnswer::Accepts, ""}}};
   std::set<std::string> wayland = {"wayland-0"};
   std::vector<std::string> plugins = {"xcb", "wayland", "wayland-egl", "offscreen", "minimal", "vnc"};
+  mutable std::vector<std::string> asked;
 
   XReply AskXServer(const std::string& display) const override
   {
+    asked.push_back(display);
     const auto reply = x.find(display);
     return reply != x.end() ? reply->second : XReply{XAnswer::NotFound, ""};
   }
@@ -88,6 +91,58 @@ TEST(GraphicalDisplay, CanStartWhereThePlatformAskedForFindsWhatItNeeds)
   }
 }
 
+// The check asks about the X display the toolkit will open and the platforms it will try, read
+// as the toolkit reads them: "-display" before DISPLAY, names whatever their case, a list in its
+// order past a platform that cannot open, but never past a server that never answers (":6"),
+// where the toolkit would wait for ever.
+TEST(GraphicalDisplay, AsksAboutWhatTheToolkitWillOpen)
+{
+  struct Case
+  {
+    const char* what;
+    GraphicalDisplay::Settings settings;
+    std::vector<std::string> asked;
+    bool canStart;
+  };
+  const Case cases[] = {
+      {"-display, DISPLAY unset", {"", "", "", {"-display", ":0"}}, {":0"}, true},
+      {"--display before a silent DISPLAY", {":6", "", "", {"--display", ":0"}}, {":0"}, true},
+      {"a silent -display before a working DISPLAY", {":0", "", "", {"-display", ":6"}}, {":6"}, false},
+      {"the last -display wins", {"", "", "", {"-display", ":199", "-display", ":0"}}, {":0"}, true},
+      {"after a document", {"", "", "", {"plan.cbn", "-display", ":0"}}, {":0"}, true},
+      {"-display=name is no option of the toolkit", {"", "", "", {"-display=:0"}}, {}, false},
+      {"-display with nothing after it", {":0", "", "", {"-display"}}, {":0"}, true},
+      {"-display with an empty name", {":0", "", "", {"-display", ""}}, {":0"}, true},
+      {"-display taken as a window title", {":0", "", "", {"-qwindowtitle", "-display", ":6"}}, {":0"}, true},
+      {"-title is a title option on xcb", {":0", "", "xcb", {"-title", "-display", ":6"}}, {":0"}, true},
+      {"but not on XCB in capitals", {":0", "", "XCB", {"-title", "-display", ":6"}}, {":6"}, false},
+      {"XCB in capitals, a silent server", {":6", "", "XCB", {}}, {":6"}, false},
+      {"-platform XCB, a silent server", {":6", "", "", {"-platform", "XCB"}}, {":6"}, false},
+      {"-platform xcb:options", {":0", "", "offscreen", {"--platform", "xcb:foo=1"}}, {":0"}, true},
+      {"xcb then offscreen, a silent server", {":6", "", "xcb;offscreen", {}}, {":6"}, false},
+      {"xcb then offscreen, no server", {":199", "", "xcb;offscreen", {}}, {":199"}, true},
+      {"xcb then offscreen, no display", {"", "", "xcb;offscreen", {}}, {}, true},
+      {"a platform with no plug-in, then a silent xcb", {":6", "", "nowhere;xcb", {}}, {":6"}, false},
+      {"a platform with no plug-in, then xcb", {":0", "", "nowhere;Xcb", {}}, {":0"}, true},
+      {"Wayland with no compositor, then a silent xcb",
+       {":6", "wayland-9", "wayland;xcb", {}},
+       {":6"},
+       false},
+      {"the silent server never reached", {":6", "", "offscreen;xcb", {}}, {}, true},
+      {"the argument before the variable", {":6", "", "xcb", {"-platform", "offscreen"}}, {}, true},
+      {"empty entries skipped", {":0", "", ";;xcb;", {}}, {":0"}, true},
+      {"an empty -platform names none", {":0", "", "", {"-platform", ""}}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedServers servers;
+    servers.x[":6"] = {DisplayServers::XAnswer::Silent, ""};
+    const GraphicalDisplay::Verdict verdict = GraphicalDisplay::Check(c.settings, servers);
+    EXPECT_EQ(servers.asked, c.asked);
+    EXPECT_EQ(verdict.canStart, c.canStart) << verdict.explanation;
+  }
+}
+
 TEST(GraphicalDisplay, WhenThePluginsCannotBeListedNoPlatformIsRefusedForThem)
 {
   ScriptedServers servers;
@@ -132,6 +187,15 @@ TEST(GraphicalDisplay, ExplainsWhatFailedForEachPlatformTried)
        {":199", "wayland-9", "", {}},
        true,
        {{"(Wayland)", "« wayland-9 »"}, {"(X11)", "« :199 »"}}},
+      {"a silent server named by -display, the lines before it kept, none after",
+       {":0", "", "nowhere;xcb;offscreen", {"-display", ":6"}},
+       true,
+       {{"(plate-forme « nowhere »)"}, {"(X11)", "« :6 » (-display)", "ne répond pas"}}},
+      {"an empty list", {":0", "", ";", {}}, true, {{"(aucune plate-forme)", "QT_QPA_PLATFORM"}}},
+      {"an empty list on the command line",
+       {":0", "", "xcb", {"-platform", ""}},
+       true,
+       {{"(aucune plate-forme)", "-platform"}}},
       {"a platform with no plug-in, the ones there listed",
        {":0", "", "eglfs:size=10x10", {}},
        false,
