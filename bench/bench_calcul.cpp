@@ -348,16 +348,26 @@ void BM_FirstCalculChainAgainst(benchmark::State& state)
 }
 
 // The first calculation of a sheet just made, as after opening a document: every form is
-// read on the way, and the stack's room is taken afresh.
-template <class MakeChain> void RunFresh(benchmark::State& state, MakeChain makeChain)
+// read on the way, and the stack's room is taken afresh. The whole sheet, or only the cell
+// at the chain's head on its own, as a cell pasted then that reads the whole chain.
+enum class Calculated { Sheet, Head };
+template <class MakeChain>
+void RunFresh(benchmark::State& state, MakeChain makeChain, Calculated calculated = Calculated::Sheet)
 {
   const std::int64_t cells = state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
     std::shared_ptr<CTableau> sheet = makeChain(cells);
+    const bool along = sheet->Data.At(1, 1)->GetText(0) == "1";
+    const std::int64_t headRow = along ? sheet->NbRangees : 1;
+    const std::int64_t headColumn = along ? sheet->NbColonnes : 1;
     state.ResumeTiming();
-    SheetCalculation(*sheet).Calcul();
-    benchmark::DoNotOptimize(sheet->Data.At(sheet->NbRangees, sheet->NbColonnes)->ValNum[0]);
+    if (calculated == Calculated::Sheet) {
+      SheetCalculation(*sheet).Calcul();
+    } else {
+      sheet->CalculCell(headRow, headColumn);
+    }
+    benchmark::DoNotOptimize(sheet->Data.At(headRow, headColumn)->ValNum[0]);
     state.PauseTiming();
     sheet.reset();
     state.ResumeTiming();
@@ -374,6 +384,16 @@ void BM_FreshChainAlong(benchmark::State& state)
 void BM_FreshChainAgainst(benchmark::State& state)
 {
   RunFresh(state, ChainAgainst);
+}
+
+void BM_FreshChainAlongOneCell(benchmark::State& state)
+{
+  RunFresh(state, ChainAlong, Calculated::Head);
+}
+
+void BM_FreshChainAgainstOneCell(benchmark::State& state)
+{
+  RunFresh(state, ChainAgainst, Calculated::Head);
 }
 
 // What opening a document costs before its grid shows computed values: reading it, then
@@ -499,6 +519,14 @@ BENCHMARK(BM_FreshChainAlong)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_FreshChainAgainst)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FreshChainAlongOneCell)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FreshChainAgainstOneCell)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Fastest);

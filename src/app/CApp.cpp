@@ -22,6 +22,7 @@
 #include "dialogs/caracteristics.h"
 #include "files/AtomicFileSave.h"
 #include "platform/FileChooser.h"
+#include "platform/OpenDocument.h"
 #include "platform/PreferencesLocation.h"
 #include "platform/qt/OpenGLFrame.h"
 #include "platform/qt/ReachableDocumentArea.h"
@@ -61,7 +62,7 @@ std::optional<std::string> PrefsPath(const PlatformServices& services)
 
 CApp::CApp(PlatformServices services)
     : frame_(std::make_unique<QMainWindow>()), area_(NewDocumentArea(*frame_)),
-      palette_(frame_.get(), area_), context_{services, area_, &palette_, &recentFolder_}
+      palette_(frame_.get(), area_), context_{services, area_, &palette_, &recentFolder_, &openDocuments_}
 {
   PrepareForOpenGLViews(*frame_);
   menu_ = new Menu(frame_.get());
@@ -126,6 +127,12 @@ void CApp::Event_NewDocument()
 void CApp::Event_OpenDocument(const std::optional<std::string>& path)
 {
   if (!path) return;
+  // A document already open comes to the front as it stands, changes and all: a second copy
+  // of it would save over the first.
+  if (OpenDocument* open = openDocuments_.TiedTo(*path)) {
+    open->BringToFront();
+    return;
+  }
   // Checked before a window stands: a file that cannot be read leaves no empty window. The
   // path is the file system's bytes, whatever their encoding.
   std::error_code error;

@@ -8,6 +8,7 @@
 #include "dialogs/PaletteAccess.h"
 #include "dialogs/WindowContext.h"
 #include "platform/MenuHandlers.h"
+#include "platform/OpenDocuments.h"
 #include "platform/RecentDocumentFolder.h"
 
 class Menu;
@@ -72,6 +73,7 @@ private:
   Menu* menu_ = nullptr;
   PaletteAccess palette_;
   RecentDocumentFolder recentFolder_;
+  OpenDocuments openDocuments_;
   WindowContext context_;
   MenuHandlers handlers_;
   bool quitting_ = false;

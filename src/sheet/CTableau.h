@@ -98,9 +98,10 @@ public:
   // The formula engine. Rows and columns count from 1; err is True on failure, and the
   // value returned with a failure means nothing.
   //
-  // Calculates one cell from whatever the cells it reads hold now: every parameter of a
-  // number or shape cell; nothing for an empty slot, a text cell or a position outside
-  // the grid. True when a parameter failed (its value is then 0).
+  // Calculates one cell, every parameter of a number or shape cell, over what the sheet
+  // shows: a number cell it reads that is not calculated yet is calculated first, as Calcul
+  // would, and a calculated one is read as it stands. Nothing for an empty slot, a text
+  // cell or a position outside the grid. True when a parameter failed (its value is then 0).
   bool CalculCell(std::int64_t row, std::int64_t column);
   // The text evaluator's entry points (EvalBlocElem, EvalExpNum, LectureCellule,
   // LectureFonction, LectureParent, EvalFonction) are kept for completeness: the

@@ -20,7 +20,7 @@ auto CellsOf(const CTableau& sheet)
 
 bool CTableau::CalculCell(std::int64_t row, std::int64_t column)
 {
-  return SheetCalculation(*this).CalculCell(row, column);
+  return SheetCalculation(*this, &calculationState_).CalculCell(row, column);
 }
 
 double CTableau::EvalBlocElem(std::string_view s, bool& err) const

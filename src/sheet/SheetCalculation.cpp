@@ -62,22 +62,14 @@ private:
 bool SheetCalculation::CalculCell(std::int64_t row, std::int64_t column)
 {
   const std::shared_ptr<CCellule>& cell = sheet_.Data.At(row, column);
-  if (!cell || cell->GetType() == TypeCellule::Texte) return false;
-  auto readCell = [this](std::int64_t r, std::int64_t c, bool& err) {
-    return sheet_.LectureCellule(r, c, err);
-  };
-  bool anyFailed = false;
-  const std::int32_t count = ParameterCount(*cell);
-  for (std::int32_t i = 0; i < count; ++i) {
-    bool failed = false;
-    const double value = cell->Text.Form(static_cast<std::size_t>(i), static_cast<std::size_t>(count))
-                             .Evaluate(readCell, failed);
-    cell->SetValNum(failed ? 0.0 : value, i);
-    anyFailed = anyFailed || failed;
-  }
-  cell->bCalcul = !anyFailed;
-  cell->bError = anyFailed;
-  return anyFailed;
+  if (!cell || TypeOf(*cell) == TypeCellule::Texte) return false;
+  KeptState own;
+  KeptState& kept = kept_ ? *kept_ : own;
+  kept.details.clear();
+  // Read through the grid: a table of the sheet's number cells would cost the whole sheet.
+  SettleWithReads(kept, GridNumberCells(sheet_.Data), *cell, [](FormulaForm::Cell) {});
+  kept.stack.ShrinkToFirstChunk();
+  return cell->bError;
 }
 
 template <class NumberCells>
@@ -214,20 +206,12 @@ void SheetCalculation::Calcul(KeptState& kept)
   }
 }
 
-template <class NumberCells>
-void SheetCalculation::CalculCleared(KeptState& kept, const NumberCells& numberCells, std::int64_t cells,
-                                     std::int64_t toCalculate)
+template <class NumberCells, class SettledRead>
+void SheetCalculation::SettleWithReads(KeptState& kept, const NumberCells& numberCells, CCellule& root,
+                                       SettledRead&& settledRead)
 {
-  // The cells that waited on the stack, settled ahead of the sweep in reading order, which
-  // passes them without reading them again.
-  GridMarks settled(sheet_.Data.Rows(), sheet_.Data.Columns(), cells);
   Stack& stack = kept.stack;
   std::vector<Progress>& details = kept.details;
-  details.clear();
-  std::vector<FormulaForm::Cell>& order = kept.nextOrder;
-  order.clear();
-  order.reserve(static_cast<std::size_t>(toCalculate));
-
   // The cell below the top of the stack waits for the top's cell, which is there.
   auto waitedFor = [&](const Waiting& below) {
     return below.reference ? below.reference->cell : details.back().waitsFor;
@@ -268,41 +252,56 @@ void SheetCalculation::CalculCleared(KeptState& kept, const NumberCells& numberC
     if (n > kValuesAhead) __builtin_prefetch(stack.Below(kValuesAhead).cell->ValNum.data(), 1);
   };
 
-  auto calculate = [&](CCellule* root, FormulaForm::Cell rootAt) {
-    root->bCalcul = true;
-    root->bError = true;
-    CCellule* cell = root;
-    Progress progress;
-    Pending pending = Settle(*root, progress, numberCells);
-    if (!pending.cell) { // most cells read only cells already calculated
-      order.push_back(rootAt);
-      return;
-    }
-    for (;;) {
-      if (pending.cell) {
-        progress.waitsFor = pending.at;
-        push(cell, progress);
-        cell = pending.cell;
-        progress = {};
-        cell->bCalcul = true;
-        cell->bError = true;
-        settled.Mark(pending.at.row, pending.at.column);
-      } else {
-        // Settled: the cell below goes on.
-        if (stack.empty()) {
-          order.push_back(rootAt);
-          return;
-        }
-        order.push_back(waitedFor(stack.back()));
-        pop(cell, progress);
-        prefetchBelow();
-        if (progress.lookingUp) {
-          pending = NextNotCalculatedRead(*cell, progress, numberCells);
-          if (pending.cell) continue;
-        }
+  root.bCalcul = true;
+  root.bError = true;
+  CCellule* cell = &root;
+  Progress progress;
+  Pending pending = Settle(root, progress, numberCells);
+  // Most cells read only cells already calculated.
+  while (pending.cell || !stack.empty()) {
+    if (pending.cell) {
+      progress.waitsFor = pending.at;
+      push(cell, progress);
+      cell = pending.cell;
+      progress = {};
+      cell->bCalcul = true;
+      cell->bError = true;
+    } else {
+      // Settled: the cell below goes on.
+      settledRead(waitedFor(stack.back()));
+      pop(cell, progress);
+      prefetchBelow();
+      if (progress.lookingUp) {
+        pending = NextNotCalculatedRead(*cell, progress, numberCells);
+        if (pending.cell) continue;
       }
-      pending = Settle(*cell, progress, numberCells);
     }
+    pending = Settle(*cell, progress, numberCells);
+  }
+}
+
+template <class NumberCells>
+void SheetCalculation::CalculCleared(KeptState& kept, const NumberCells& numberCells, std::int64_t cells,
+                                     std::int64_t toCalculate)
+{
+  // The cells that waited on the stack, settled ahead of the sweep in reading order, which
+  // passes them without reading them again.
+  GridMarks settled(sheet_.Data.Rows(), sheet_.Data.Columns(), cells);
+  Stack& stack = kept.stack;
+  std::vector<Progress>& details = kept.details;
+  details.clear();
+  std::vector<FormulaForm::Cell>& order = kept.nextOrder;
+  order.clear();
+  order.reserve(static_cast<std::size_t>(toCalculate));
+
+  // A cell read on the stack is settled ahead of the sweep: noted in the order and marked.
+  auto settledRead = [&](FormulaForm::Cell at) {
+    order.push_back(at);
+    settled.Mark(at.row, at.column);
+  };
+  auto calculate = [&](CCellule* root, FormulaForm::Cell rootAt) {
+    SettleWithReads(kept, numberCells, *root, settledRead);
+    order.push_back(rootAt);
   };
 
   // The last order first: the cells whose places still hold a cell to calculate.

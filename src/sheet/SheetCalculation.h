@@ -109,11 +109,14 @@ public:
     std::vector<FormulaForm::Cell> nextOrder;
   };
 
-  // Calcul works in the given kept state, or in a state of its own without one.
+  // The calculations work in the given kept state, or in a state of their own without one.
   explicit SheetCalculation(CTableau& sheet, KeptState* kept = nullptr) : sheet_(sheet), kept_(kept) {}
 
-  // True when a parameter failed; nothing for an empty slot, a text cell or a position
-  // outside the grid.
+  // One cell on its own: a number cell it reads that is not calculated yet (read from a
+  // document, or edited since) is calculated first, with what that one reads in turn, as
+  // Calcul does; a calculated cell is read as it stands, a failed one fails the read. True
+  // when a parameter failed; nothing for an empty slot, a text cell or a position outside
+  // the grid.
   bool CalculCell(std::int64_t row, std::int64_t column);
 
   // Every number and shape cell, each once the number cells it reads are calculated. A
@@ -152,6 +155,12 @@ private:
   template <class NumberCells>
   Pending NextNotCalculatedRead(const CCellule& cell, Progress& progress,
                                 const NumberCells& numberCells) const;
+
+  // Calculates root, each number cell not yet calculated that it reads first, and what
+  // those read in turn, on the stack; settledRead(place) hears of each read cell settled.
+  template <class NumberCells, class SettledRead>
+  void SettleWithReads(KeptState& kept, const NumberCells& numberCells, CCellule& root,
+                       SettledRead&& settledRead);
 
   void Calcul(KeptState& kept);
   // Calcul once every cell to calculate has its flags cleared.

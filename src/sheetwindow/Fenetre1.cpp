@@ -12,7 +12,9 @@
 
 #include "dialogs/PaletteAccess.h"
 #include "dialogs/caracteristics.h"
+#include "platform/OpenDocuments.h"
 #include "platform/qt/SavedFrame.h"
+#include "platform/qt/SubWindowInFront.h"
 #include "platform/qt/WindowCloseEvent.h"
 #include "prefs/WindowFramePrefs.h"
 #include "sheet/CTableau.h"
@@ -71,6 +73,7 @@ Fenetre1::Fenetre1(const WindowContext& context) : context_(context), sheet_(std
   CreateControls();
   AddMenuHandlers();
   PlaceControls();
+  openDocumentConnection_ = context_.openDocuments->Join(*this);
 }
 
 Fenetre1::~Fenetre1() = default;
@@ -78,6 +81,12 @@ Fenetre1::~Fenetre1() = default;
 QMdiSubWindow* Fenetre1::SubWindow() const
 {
   return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+void Fenetre1::BringToFront()
+{
+  if (QMdiSubWindow* sub = SubWindow()) ShowSubWindowInFront(*sub);
+  saisie_->setFocus();
 }
 
 void Fenetre1::CreateControls()
@@ -276,5 +285,6 @@ void Fenetre1::Event_Close()
   repaintConnection_.Disconnect();
   changeConnection_.Disconnect();
   getCellConnection_.Disconnect();
+  openDocumentConnection_.Disconnect();
   if (caracteristics* palette = context_.palette->OpenPalette()) palette->GetCell(nullptr, nullptr);
 }

@@ -10,6 +10,7 @@
 #include "dialogs/WindowContext.h"
 #include "platform/Connection.h"
 #include "platform/MenuTarget.h"
+#include "platform/OpenDocument.h"
 #include "sheetwindow/EntryCommit.h"
 
 class CCellule;
@@ -27,8 +28,9 @@ class ValidationCanvas;
 // A document: one sheet in a window of the document frame, with its column and row header
 // strips, two scroll bars, the entry field and the validate square. The window owns its
 // sheet with whoever else keeps it (3-D views, the palette), and listens to it only while
-// it is open. It deletes itself when closed.
-class Fenetre1 : public QWidget, public MenuTarget
+// it is open, as it is in the application's list of open documents. It deletes itself when
+// closed.
+class Fenetre1 : public QWidget, public MenuTarget, public OpenDocument
 {
   Q_OBJECT
 
@@ -55,6 +57,9 @@ public:
   // The one place that gives the window its file and title: a file's name shows as the title
   // (read as Latin-1 when it is not UTF-8); no file gives the new document's title.
   void SetCurrentFile(std::optional<std::string> path);
+  // As an open document: its file is myFolderItem; in front, the entry field takes the keys.
+  const std::optional<std::string>& DocumentFile() const override { return myFolderItem; }
+  void BringToFront() override;
   // The last point cell made by the new-point command.
   std::shared_ptr<CCellule> myCellule;
 
@@ -158,4 +163,6 @@ private:
   Connection repaintConnection_;
   Connection changeConnection_;
   Connection getCellConnection_;
+  // The window's place in the list of open documents, left when it closes.
+  Connection openDocumentConnection_;
 };

@@ -4,6 +4,8 @@
 
 #include "files/AtomicFileSave.h"
 #include "platform/FileChooser.h"
+#include "platform/MessageSink.h"
+#include "platform/OpenDocuments.h"
 #include "platform/RecentDocumentFolder.h"
 #include "platform/SaveChangesQuestion.h"
 #include "platform/qt/FileSystemPath.h"
@@ -12,6 +14,7 @@
 #include "sheet/Module1.h"
 #include "sheetwindow/DocumentFileName.h"
 #include "sheetwindow/Fenetre1.h"
+#include "texts/Module1Texts.h"
 #include "texts/TextFenetre.h"
 #include "texts/mMenu.h"
 
@@ -59,6 +62,14 @@ bool Fenetre1::EnregistreSous()
   const std::optional<std::string> path = context_.services.files.ChooseFileToSave(
       mMenu::mSauvegarderSous(), DocumentFileName::kFilter, suggested, DocumentFileName::WithExtension);
   if (!path) return false;
+  // The file of another open document would be saved over, and that window's next save
+  // would put its own document back: the other window is to close first.
+  if (context_.openDocuments->TiedTo(*path, this)) {
+    Messages().ShowMessage(QString::fromStdString(Module1::efFichierDejaOuvert())
+                               .arg(QFileInfo(FileSystemPath::Shown(*path)).fileName())
+                               .toStdString());
+    return false;
+  }
   if (!WriteDocument(*sheet_, *path)) return false;
   SetCurrentFile(path);
   return true;

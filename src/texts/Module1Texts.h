@@ -36,7 +36,9 @@
   X(bNePasEnregistrer, "Ne pas enregistrer")                                                                 \
   X(bEnregistrer, "Enregistrer")                                                                             \
   X(bAnnuler, "Annuler")                                                                                     \
-  X(efRemplacerFichier, "Le fichier \u00ab %1 \u00bb existe d\u00e9j\u00e0.\nVoulez-vous le remplacer ?")
+  X(efRemplacerFichier, "Le fichier \u00ab %1 \u00bb existe d\u00e9j\u00e0.\nVoulez-vous le remplacer ?")    \
+  X(efFichierDejaOuvert, "Le fichier \u00ab %1 \u00bb est ouvert dans une autre fen\u00eatre.\n"             \
+                         "Fermez-la avant d'enregistrer ce document sous ce nom.")
 
 namespace Module1 {
 #define CUBENOR_DECLARE_TEXT(name, text) std::string name(std::string_view language = {});

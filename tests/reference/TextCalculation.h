@@ -13,10 +13,10 @@ class TextCalculation
 public:
   explicit TextCalculation(CTableau& sheet) : sheet_(sheet) {}
 
+  // As SheetCalculation::CalculCell: the number cells not yet calculated that the cell
+  // reads are calculated first.
   bool CalculCell(std::int64_t row, std::int64_t column);
-  // As SheetCalculation::Calcul, each cell evaluated up to the first cell it needs that is
-  // not yet calculated, then to find every other one, then to compute. Marks the sheet
-  // calculated; asks for no repaint.
+  // As SheetCalculation::Calcul. Marks the sheet calculated; asks for no repaint.
   void Calcul();
 
 private:

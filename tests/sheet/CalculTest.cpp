@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "DocumentTestSupport.h"
 #include "SheetTestCells.h"
 #include "sheet/SheetCalculation.h"
 
@@ -134,14 +137,98 @@ TEST_F(Calcul, CalculCellReadsWhatTheCellsHoldNow)
 {
   auto b1 = Put(1, 2, "4");
   Put(1, 1, "=B1+1");
-  EXPECT_TRUE(sheet->CalculCell(1, 1)); // B1 not calculated yet
-  sheet->CalculCell(1, 2);
-  EXPECT_FALSE(sheet->CalculCell(1, 1));
-  EXPECT_EQ(At(1, 1).value, 5);
+  EXPECT_FALSE(sheet->CalculCell(1, 1)); // B1, not calculated yet, is calculated first
+  EXPECT_EQ(At(1, 2), (State{true, false, 4}));
+  EXPECT_EQ(At(1, 1), (State{true, false, 5}));
   // A stale value is read as it stands while its cell counts as calculated.
   b1->SetValNum(40, 0);
   sheet->CalculCell(1, 1);
   EXPECT_EQ(At(1, 1).value, 41);
+  // An edited cell is calculated again before it is read.
+  b1->SetTEXT("6", 0);
+  sheet->CalculCell(1, 1);
+  EXPECT_EQ(At(1, 1).value, 7);
+  // A failed cell is read as failed, not calculated again.
+  b1->SetTEXT("1.2.3", 0);
+  sheet->CalculCell(1, 2);
+  b1->Text.Set(0, "8"); // as the palette writes a text: the flags wait for the next Calcul
+  EXPECT_TRUE(sheet->CalculCell(1, 1));
+  EXPECT_EQ(At(1, 2), Failed);
+  EXPECT_EQ(repaints, 0);
+}
+
+// A sheet just read from a document has no cell calculated: a cell calculated on its own
+// calculates first the cells it reads, and only those.
+TEST(CalculCellOnAReadSheet, CalculatesFirstTheCellsItReadsAndOnlyThose)
+{
+  auto source = MakeSheet();
+  const struct
+  {
+    const char* at;
+    std::int64_t row, column;
+    const char* text;
+  } document[] = {
+      {"B1", 1, 2, "20"},    {"C1", 1, 3, "=B1"},   {"A3", 3, 1, "=B3*2"}, {"B3", 3, 2, "=C3+1"},
+      {"C3", 3, 3, "4"},     {"A5", 5, 1, "=A6"},   {"A6", 6, 1, "=A7+1"}, {"A7", 7, 1, "=A5"},
+      {"D5", 5, 4, "1.2.3"}, {"E5", 5, 5, "=D5+1"}, {"E1", 1, 5, "7"},     {"F1", 1, 6, "=E1"},
+  };
+  for (const auto& cell : document)
+    source->Data.Store(cell.row, cell.column, MakeNumber(cell.text));
+  source->Calcul();
+  const std::string bytes = SavedBytes(*source);
+
+  struct Case
+  {
+    const char* text; // of a new cell at D4
+    State expected;
+    std::vector<const char*> calculated; // the cells read, calculated first
+    std::vector<const char*> failed;     // the cells read, failed
+  };
+  const Case cases[] = {
+      {"=C1", {true, false, 20}, {"B1", "C1"}, {}},
+      {"=A3+1", {true, false, 11}, {"A3", "B3", "C3"}, {}}, // a chain against the reading order
+      {"=(C1+A3)*2", {true, false, 60}, {"B1", "C1", "A3", "B3", "C3"}, {}},
+      {"=A5", Failed, {}, {"A5", "A6", "A7"}},  // a cycle among cells not calculated yet
+      {"=B1+E5", Failed, {"B1"}, {"D5", "E5"}}, // a bad text, and a read of it
+      {"=D4", Failed, {}, {}},                  // the cell itself
+      {"1.2.3", Failed, {}, {}},
+      {"=Z99+B1", {true, false, 20}, {"B1"}, {}},
+  };
+  for (const Case& c : cases) {
+    auto sheet = ReadBack(bytes);
+    sheet->Data.Store(4, 4, MakeNumber(c.text));
+    EXPECT_EQ(sheet->CalculCell(4, 4), c.expected.failed) << c.text;
+    const auto& pasted = sheet->Data.At(4, 4);
+    EXPECT_EQ((State{pasted->bCalcul, pasted->bError, pasted->GetValNum(0)}), c.expected) << c.text;
+    for (const auto& cell : document) {
+      const auto& read = sheet->Data.At(cell.row, cell.column);
+      const bool calculated = std::ranges::count(c.calculated, std::string_view(cell.at)) > 0;
+      const bool failed = std::ranges::count(c.failed, std::string_view(cell.at)) > 0;
+      EXPECT_EQ(read->bCalcul, calculated) << c.text << " " << cell.at;
+      EXPECT_EQ(read->bError, failed) << c.text << " " << cell.at;
+    }
+  }
+}
+
+// A chain far longer than a recursion could follow, in both directions, ends in its last cell.
+TEST(CalculCellOnAReadSheet, LongChainsNeedNoDeepRecursion)
+{
+  const std::int64_t length = 100'000;
+  for (bool down : {true, false}) {
+    CTableau sheet;
+    sheet.InitTableau(length, 1, 20, 80);
+    // down: each row reads the next; else the one above, from the last row up.
+    for (std::int64_t row = 1; row <= length; ++row) {
+      const bool end = down ? row == length : row == 1;
+      const std::int64_t next = down ? row + 1 : row - 1;
+      sheet.Data.Store(row, 1, MakeNumber(end ? "1" : "=A" + std::to_string(next) + "+1"));
+    }
+    const std::int64_t top = down ? 1 : length;
+    EXPECT_FALSE(sheet.CalculCell(top, 1)) << down;
+    EXPECT_EQ(sheet.Data.At(top, 1)->GetValNum(0), double(length)) << down;
+    const std::int64_t middle = length / 2;
+    EXPECT_EQ(sheet.Data.At(middle, 1)->GetValNum(0), double(down ? length - middle + 1 : middle)) << down;
+  }
 }
 
 TEST_F(Calcul, StaleValuesAreNotKept)

@@ -419,13 +419,26 @@ TEST(FormulaForm, CalculGivesWhatTheTextCalculationGivesOnRandomSheets)
       if (HasFatalFailure()) return;
     }
 
-    // One cell after another, as the sheet window calculates a cell it has just made.
-    for (std::int64_t row = 1; row <= engine->NbRangees; ++row) {
-      for (std::int64_t column = 1; column <= engine->NbColonnes; ++column) {
-        ASSERT_EQ(engine->CalculCell(row, column), TextCalculation(*reference).CalculCell(row, column));
+    // One cell after another, as the sheet window calculates a cell it has just made: on the
+    // calculated sheet, then after edits, on a sheet fresh from its cells, where each cell
+    // calculates first the cells it reads.
+    auto cellByCell = [&](const std::string& what) {
+      for (std::int64_t row = 1; row <= engine->NbRangees; ++row) {
+        for (std::int64_t column = 1; column <= engine->NbColonnes; ++column) {
+          ASSERT_EQ(engine->CalculCell(row, column), TextCalculation(*reference).CalculCell(row, column));
+        }
       }
-    }
-    ExpectSameCells(*engine, *reference, "cell by cell, seed " + std::to_string(seed));
+      ExpectSameCells(*engine, *reference, what + ", seed " + std::to_string(seed));
+    };
+    cellByCell("cell by cell");
+    if (HasFatalFailure()) return;
+    random.Edit(*engine, seed * 31 + 3);
+    random.Edit(*reference, seed * 31 + 3);
+    cellByCell("cell by cell after edits");
+    if (HasFatalFailure()) return;
+    engine = random.Make(emptyRowsBelow);
+    reference = random.Make(emptyRowsBelow);
+    cellByCell("cell by cell on a sheet not calculated");
     if (HasFatalFailure()) return;
   }
 }

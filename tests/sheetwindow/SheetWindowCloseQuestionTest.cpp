@@ -130,7 +130,8 @@ TEST_F(SheetWindowCloseQuestion, AQuestionEndedWithoutAButtonIsNeverAnEarlierAns
   Fenetre1* window = Fenetre1::Create({{question, files, p.clipboard, p.beeper, p.preferences},
                                        test.area,
                                        &test.palettes,
-                                       &test.recentFolder});
+                                       &test.recentFolder,
+                                       &test.openDocuments});
   Change(window->Tableau(), 1);
   const auto whenAsked = [&question](std::function<void()> act) {
     QTimer::singleShot(0, [&question, act] {

@@ -50,7 +50,8 @@ protected:
     return {{p.saveQuestion, files, p.clipboard, p.beeper, p.preferences},
             test.area,
             &test.palettes,
-            &test.recentFolder};
+            &test.recentFolder,
+            &test.openDocuments};
   }
   Fenetre1* NewWindow()
   {

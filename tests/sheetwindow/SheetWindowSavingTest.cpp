@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QMdiSubWindow>
 #include <optional>
 
 #include "FileSizeLimit.h"
@@ -163,6 +164,9 @@ TEST_F(SheetWindowSaving, ASaveThatFailsPartWayLeavesTheOldFileWhole)
     EXPECT_EQ(FileBytes(InFolder("ouvert.cbn")), oldBytes);
     EXPECT_EQ(Entries(), QStringList{"ouvert.cbn"});
     sheet.NbColonnes = CTableau::kNewSheetColumns;
+    // The next case opens the file again, which one window at most may have open.
+    sheet.Modif = false;
+    ASSERT_TRUE(window->SubWindow()->close());
   }
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/PaletteAccess.h"
 #include "dialogs/WindowContext.h"
 #include "doubles/ScriptedPlatform.h"
+#include "platform/OpenDocuments.h"
 #include "platform/RecentDocumentFolder.h"
 #include "prefs/WindowFramePrefs.h"
 
@@ -23,13 +24,14 @@ public:
     frame.show();
   }
 
-  WindowContext Context() { return {platform.Services(), area, &palettes, &recentFolder}; }
+  WindowContext Context() { return {platform.Services(), area, &palettes, &recentFolder, &openDocuments}; }
 
   ScriptedPlatform platform;
   QMainWindow frame;
   QMdiArea* area;
   PaletteAccess palettes;
   RecentDocumentFolder recentFolder;
+  OpenDocuments openDocuments;
 };
 
 // The program-wide frame the next sheet window opens at: content origin and size, in pixels.

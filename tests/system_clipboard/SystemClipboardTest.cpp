@@ -124,7 +124,7 @@ protected:
     ScriptedPlatform& scripted = test.platform;
     const PlatformServices services{scripted.saveQuestion, scripted.files, systemClipboard, scripted.beeper,
                                     scripted.preferences};
-    window = Fenetre1::Create({services, test.area, &test.palettes, &test.recentFolder});
+    window = Fenetre1::Create({services, test.area, &test.palettes, &test.recentFolder, &test.openDocuments});
   }
 
   RecordingMessageSink messages;

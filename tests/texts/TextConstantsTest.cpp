@@ -45,6 +45,8 @@ const std::pair<std::string_view, std::string_view> kTexts[] = {
     {"Module1.bAnnuler", "Annuler"},
     {"Module1.efRemplacerFichier",
      "Le fichier \u00ab %1 \u00bb existe d\u00e9j\u00e0.\nVoulez-vous le remplacer ?"},
+    {"Module1.efFichierDejaOuvert", "Le fichier \u00ab %1 \u00bb est ouvert dans une autre fen\u00eatre.\n"
+                                    "Fermez-la avant d'enregistrer ce document sous ce nom."},
     {"TextFenetre.Tableur", "Tableur"},
     {"TextFenetre.Annuler", "Annuler"},
     {"TextFenetre.AffContSurf", "Affichage du contour des surfaces"},

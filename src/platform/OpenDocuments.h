@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Connection.h"
+
+class OpenDocument;
+
+// The documents open in the application, one list for the whole application: each document
+// window joins it while it is open, so that a file already open is found, whatever path
+// names it, before a second copy of it opens or another document is saved over it.
+class OpenDocuments
+{
+public:
+  // The document is listed for as long as the Connection is connected (see Connection).
+  [[nodiscard]] Connection Join(OpenDocument& document);
+
+  // The open document tied to the file path names, compared by the files' identities
+  // (FileIdentity): none when no such file exists or no document is tied to it. except, when
+  // given, is passed over.
+  OpenDocument* TiedTo(const std::string& path, const OpenDocument* except = nullptr) const;
+
+private:
+  struct Entry : Connection::Link
+  {
+    explicit Entry(OpenDocument& d) : document(&d) {}
+    OpenDocument* document;
+  };
+
+  std::vector<std::shared_ptr<Entry>> entries_;
+};
