@@ -4,6 +4,7 @@
 
 #include "math3d/Crout3D.h"
 #include "math3d/TruncateToInteger.h"
+#include "math3d/ValeursMinMax.h"
 #include "platform/DrawContext.h"
 
 namespace {
@@ -92,6 +93,17 @@ ParameterLabels CCellule::Commentaire() const
 }
 
 void CCellule::ScanMinMax(ValeursMinMax&) {}
+
+bool CCellule::DrawableBounds(ValeursMinMax& bounds)
+{
+  if (!IsShape()) return false;
+  for (std::int32_t i = 0; i < NbVal; ++i) {
+    if (!std::isfinite(GetValNum(i))) return false;
+  }
+  bounds = ValeursMinMax::Nothing();
+  ScanMinMax(bounds);
+  return bounds.IsDrawable();
+}
 
 void CCellule::ResizeParameters(std::size_t count)
 {
