@@ -1,5 +1,6 @@
 #include "sheet/CCellule.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "math3d/Crout3D.h"
@@ -97,8 +98,10 @@ void CCellule::ScanMinMax(ValeursMinMax&) {}
 bool CCellule::DrawableBounds(ValeursMinMax& bounds)
 {
   if (!IsShape()) return false;
-  for (std::int32_t i = 0; i < NbVal; ++i) {
-    if (!std::isfinite(GetValNum(i))) return false;
+  // Every render asks this of every cell: the values are read in place.
+  const std::size_t count = std::min(ValNum.size(), static_cast<std::size_t>(std::max(NbVal, 0)));
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!std::isfinite(ValNum[i])) return false;
   }
   bounds = ValeursMinMax::Nothing();
   ScanMinMax(bounds);
