@@ -1,6 +1,7 @@
 #include "shapes/CCelCube.h"
 
 #include <array>
+#include <cmath>
 
 #include "math3d/Transfo3D.h"
 #include "platform/CurrentGL.h"
@@ -61,8 +62,16 @@ constexpr std::array<OutlinePart, 4> kOutline{{
     {glc::LINES, {7, 3, 5, 2}},
 }};
 
-std::array<Cpt3d, 8> SceneCorners(double l, double w, double e)
+// The box's length, width and thickness. A negative size describes the same box as its
+// positive size: taken as it is, it would mirror the corners and turn every face inside out.
+std::array<double, 3> Sizes(const CCellule& cell)
 {
+  return {std::fabs(cell.GetValNum(6)), std::fabs(cell.GetValNum(7)), std::fabs(cell.GetValNum(8))};
+}
+
+std::array<Cpt3d, 8> SceneCorners(const std::array<double, 3>& sizes)
+{
+  const auto [l, w, e] = sizes;
   const double x = l / 2;
   const double y = w / 2;
   const double z = e / 2;
@@ -94,9 +103,7 @@ void CCelCube::Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64
 
 void CCelCube::ScanMinMax(ValeursMinMax& bounds)
 {
-  const double l = GetValNum(6);
-  const double w = GetValNum(7);
-  const double e = GetValNum(8);
+  const auto [l, w, e] = Sizes(*this);
   double h = w > l ? w / 2 : l / 2;
   if (e / 2 > h) h = e / 2;
   ShapeBounds::WidenByCube(bounds, GetValNum(0), GetValNum(1), GetValNum(2), h);
@@ -108,7 +115,7 @@ void CCelCube::Draw3D(std::int64_t AffContour, std::int64_t AffSurface)
   PlaceShape(*this);
   if (AffSurface != 1 && AffContour != 1) return;
   GLLayer& gl = GL();
-  const std::array<Cpt3d, 8> corners = SceneCorners(GetValNum(6), GetValNum(7), GetValNum(8));
+  const std::array<Cpt3d, 8> corners = SceneCorners(Sizes(*this));
   if (AffSurface == 1) {
     for (const Face& face : kFaces) {
       const Cpt3d n = SceneNormal(face.nx, face.ny, face.nz);

@@ -13,8 +13,8 @@ public:
   ParameterLabels Commentaire() const override;
 
   void Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
-  // A cube about the centre whose half-size is half the largest signed dimension,
-  // whatever the box's turn.
+  // A cube about the centre whose half-size is half the largest dimension, whatever the
+  // box's turn. A negative dimension counts as its size, in the bounds as in the drawing.
   void ScanMinMax(ValeursMinMax& bounds) override;
   // Six pale-yellow faces, then the twelve edges in black, each under its option.
   void Draw3D(std::int64_t AffContour, std::int64_t AffSurface) override;

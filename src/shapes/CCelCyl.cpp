@@ -119,8 +119,8 @@ void CCelCyl::Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_
 
 void CCelCyl::ScanMinMax(ValeursMinMax& bounds)
 {
-  const double length = GetValNum(6);
-  const double radius = GetValNum(7);
+  const double length = std::fabs(GetValNum(6));
+  const double radius = std::fabs(GetValNum(7));
   const double e = radius > length / 2 ? radius : length / 2;
   ShapeBounds::WidenByCube(bounds, GetValNum(0), GetValNum(1), GetValNum(2), e);
 }
@@ -130,7 +130,9 @@ void CCelCyl::Draw3D(std::int64_t AffContour, std::int64_t AffSurface)
   const std::int64_t n = TruncateToInteger(GetValNum(kFacetCountIndex), 0, kMaxFacets, 0);
   ShapePlacement::PlaceShape(*this);
   if (n < 1 || (AffSurface != 1 && AffContour != 1)) return;
-  ComputeRings(n, GetValNum(6), GetValNum(7));
+  // A negative length would swap the caps and turn the side inside out, a negative radius
+  // would move the closing facet: either describes the cylinder of its positive size.
+  ComputeRings(n, std::fabs(GetValNum(6)), std::fabs(GetValNum(7)));
   GLLayer& gl = GL();
   const std::size_t count = static_cast<std::size_t>(n);
   if (AffSurface == 1) SendSurface(gl, *this, count);

@@ -18,7 +18,8 @@ public:
   ParameterLabels Commentaire() const override;
 
   void Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
-  // A cube about the centre whose half-size is the radius or half the length.
+  // A cube about the centre whose half-size is the radius or half the length, either
+  // taken by its size when negative, as in the drawing.
   void ScanMinMax(ValeursMinMax& bounds) override;
   // Two caps and the side in the face colour, then the two rims in white. The facet
   // count is truncated toward zero, at most kMaxFacets; with fewer than one facet (NaN

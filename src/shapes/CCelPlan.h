@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "math3d/Cpt3d.h"
 #include "sheet/CCellule.h"
@@ -14,7 +15,7 @@ public:
   // The labels of the three classes' parameters, one table for all their cells.
   ParameterLabels Commentaire() const override;
 
-  // A cube about the centre whose half-size is half the larger signed dimension.
+  // A cube about the centre whose half-size is half the larger dimension.
   void ScanMinMax(ValeursMinMax& bounds) override;
 
 protected:
@@ -38,6 +39,8 @@ protected:
 
   // Places the rectangle, then sends its face and outline under the display options.
   void DrawRectangle(std::int64_t AffContour, std::int64_t AffSurface, const Layout& layout);
-  double Length() const { return GetValNum(6); }
-  double Width() const { return GetValNum(7); }
+  // A negative size describes the same rectangle as its positive size: taken as it is, it
+  // would mirror the corners and show the face from its back.
+  double Length() const { return std::fabs(GetValNum(6)); }
+  double Width() const { return std::fabs(GetValNum(7)); }
 };

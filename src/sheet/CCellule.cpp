@@ -1,9 +1,11 @@
 #include "sheet/CCellule.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "math3d/Crout3D.h"
 #include "math3d/TruncateToInteger.h"
+#include "math3d/ValeursMinMax.h"
 #include "platform/DrawContext.h"
 
 namespace {
@@ -92,6 +94,19 @@ ParameterLabels CCellule::Commentaire() const
 }
 
 void CCellule::ScanMinMax(ValeursMinMax&) {}
+
+bool CCellule::DrawableBounds(ValeursMinMax& bounds)
+{
+  if (!IsShape()) return false;
+  // Every render asks this of every cell: the values are read in place.
+  const std::size_t count = std::min(ValNum.size(), static_cast<std::size_t>(std::max(NbVal, 0)));
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!std::isfinite(ValNum[i])) return false;
+  }
+  bounds = ValeursMinMax::Nothing();
+  ScanMinMax(bounds);
+  return bounds.IsDrawable();
+}
 
 void CCellule::ResizeParameters(std::size_t count)
 {

@@ -90,6 +90,11 @@ public:
   virtual ParameterLabels Commentaire() const;
   // Widens the scene bounds to take in the cell's geometry.
   virtual void ScanMinMax(ValeursMinMax& bounds);
+  // Whether the 3-D view can draw the cell, and then its own bounds: a shape whose values
+  // are all finite and whose bounds lie within ValeursMinMax::kDrawingRange. Any other
+  // (a text or number cell, a shape holding NaN, an infinity or 1e88) is neither drawn
+  // nor taken into the scene, so the other shapes show as they would without it.
+  bool DrawableBounds(ValeursMinMax& bounds);
 
   // Faces drawn on a 2-D context through the software projection r. A face is given by a
   // point A of it and a point B such that B - A is its normal; only faces whose normal

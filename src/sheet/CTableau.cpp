@@ -84,7 +84,8 @@ void CTableau::ScanMinMax()
 {
   ValeursMinMax bounds;
   Data.ForEachCell([&bounds](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& cell) {
-    cell->ScanMinMax(bounds);
+    ValeursMinMax own;
+    if (cell->DrawableBounds(own)) bounds.TakeIn(own);
   });
   Xmini = bounds.xMin;
   Ymini = bounds.yMin;

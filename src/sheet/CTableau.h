@@ -131,7 +131,8 @@ public:
   // Hands the cell at (column, row), if it is a shape, with this sheet to the palette.
   void EditCell(std::int64_t column, std::int64_t row);
 
-  // Recomputes the scene bounds from every cell; they always take in the origin.
+  // Recomputes the scene bounds from every cell the 3-D view can draw (DrawableBounds);
+  // they always take in the origin.
   void ScanMinMax();
 
   // The edits of a document. Each keeps of a text only what a document stores

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "math3d/ValeursMinMax.h"
 #include "math3d/X3Light.h"
 #include "platform/CurrentGL.h"
 #include "sheet/CCellule.h"
@@ -23,6 +24,9 @@ constexpr double kButtonStep = 0.1;
 constexpr double kWheelStep = 0.01;
 constexpr double kButtonTurn = 10;
 constexpr double kFirstPitch = 20;
+// The far plane is set a little beyond the farthest point the scene can reach, so that
+// rounding in single precision does not clip it.
+constexpr double kDepthMargin = 1.01;
 
 // A double as OpenGL receives it in single precision; 0 for what would not be finite there
 // (an infinite or NaN bound, or one beyond the float range).
@@ -78,8 +82,10 @@ void View3DCore::Surface_Open()
 void View3DCore::Surface_Resized(std::int64_t width, std::int64_t height)
 {
   if (width <= 0 || height <= 0) return;
-  X3Core::X3SetPerspective(SurfaceSize(ClampedPixels(width), ClampedPixels(height)), kFieldOfView, kNearPlane,
-                           kFarPlane);
+  surfaceWidth_ = ClampedPixels(width);
+  surfaceHeight_ = ClampedPixels(height);
+  farPlane_ = kFarPlane;
+  X3Core::X3SetPerspective(SurfaceSize(surfaceWidth_, surfaceHeight_), kFieldOfView, kNearPlane, kFarPlane);
   // The model-view matrix is back at the identity: pans and zooms are gone, the rotation stays.
   panZoom_ = ViewTranslation{};
 }
@@ -87,21 +93,42 @@ void View3DCore::Surface_Resized(std::int64_t width, std::int64_t height)
 bool View3DCore::Surface_Render()
 {
   GLLayer& gl = GL();
+  // Steps are finite, but enough of them add up beyond single precision.
+  const ViewTranslation pan{FiniteFloat(panZoom_.x), FiniteFloat(panZoom_.y), FiniteFloat(panZoom_.z)};
+  ViewTranslation camera;
+  if (oTableau != nullptr) {
+    oTableau->ScanMinMax();
+    camera = CameraPlacement(oTableau->Xmini, oTableau->Xmaxi, oTableau->Ymini, oTableau->Ymaxi);
+    KeepSceneBeforeFarPlane(static_cast<double>(pan.z) + static_cast<double>(camera.z));
+  }
   gl.glClearColor(1, 1, 1, 1);
   gl.glClear(glc::COLOR_BUFFER_BIT | glc::DEPTH_BUFFER_BIT);
   gl.glPushMatrix();
   if (oTableau != nullptr) {
-    // Steps are finite, but enough of them add up beyond single precision.
-    const ViewTranslation pan{FiniteFloat(panZoom_.x), FiniteFloat(panZoom_.y), FiniteFloat(panZoom_.z)};
     if (pan.x != 0 || pan.y != 0 || pan.z != 0) gl.glTranslatef(pan.x, pan.y, pan.z);
-    oTableau->ScanMinMax();
-    const ViewTranslation camera =
-        CameraPlacement(oTableau->Xmini, oTableau->Xmaxi, oTableau->Ymini, oTableau->Ymaxi);
     gl.glTranslatef(camera.x, camera.y, camera.z);
     RenderTableau();
   }
   gl.glPopMatrix();
   return false;
+}
+
+void View3DCore::KeepSceneBeforeFarPlane(double originZ)
+{
+  // The scene turns about the origin, which lies at -originZ in front of the viewer, and
+  // no point of it is farther from the origin than the farthest corner of its bounds.
+  const CTableau& sheet = *oTableau;
+  const double reach = std::hypot(std::max(-sheet.Xmini, sheet.Xmaxi), std::max(-sheet.Ymini, sheet.Ymaxi),
+                                  std::max(-sheet.Zmini, sheet.Zmaxi));
+  const double farthest = (reach - originZ) * kDepthMargin;
+  // Within the usual far plane the usual planes serve; beyond it both planes move out
+  // together, keeping their ratio and so the depth buffer's precision across the scene.
+  const double farPlane = std::isfinite(farthest) && farthest > kFarPlane ? farthest : kFarPlane;
+  if (farPlane == farPlane_ || surfaceWidth_ == 0) return;
+  farPlane_ = farPlane;
+  // The model-view matrix is the identity between renders: setting it again loses nothing.
+  X3Core::X3SetPerspective(SurfaceSize(surfaceWidth_, surfaceHeight_), kFieldOfView,
+                           farPlane / (kFarPlane / kNearPlane), farPlane);
 }
 
 void View3DCore::RenderTableau()
@@ -115,7 +142,10 @@ void View3DCore::RenderTableau()
   const CTableau& sheet = *oTableau;
   sheet.Data.ForEachCell(
       [&sheet](std::int64_t row, std::int64_t column, const std::shared_ptr<CCellule>& cell) {
-        if (row <= sheet.NbRangees && column <= sheet.NbColonnes)
+        // A shape the view cannot draw is left out, as it is of the camera's fit; text and
+        // number cells draw nothing anyway.
+        ValeursMinMax own;
+        if (row <= sheet.NbRangees && column <= sheet.NbColonnes && cell->DrawableBounds(own))
           cell->Draw3D(sheet.AffContour, sheet.AffSurface);
       });
   gl.glPopMatrix();

@@ -86,10 +86,18 @@ private:
   };
   // The extents of the sheet's bounds as its last scan left them; none without a sheet.
   Extents SceneExtents() const;
+  // A scene that reaches beyond the far plane would vanish: the perspective is set again
+  // with both planes moved out, and back to the usual planes once the scene fits them.
+  // originZ is the depth the pans and the camera put the world origin at.
+  void KeepSceneBeforeFarPlane(double originZ);
   void Translate(double x, double y, double z);
   void RequestRender();
 
   ViewTranslation panZoom_;
+  // The surface's size and the far plane, as the perspective was last set.
+  int surfaceWidth_ = 0;
+  int surfaceHeight_ = 0;
+  double farPlane_ = 0;
   std::function<bool()> altKeyHeld_;
   std::function<void()> requestRender_;
 };

@@ -10,6 +10,7 @@
 #include "platform/CurrentGL.h"
 #include "platform/qt/OpenGLLayer.h"
 #include "shapes/CCelCube.h"
+#include "shapes/CCelCyl.h"
 #include "shapes/CCelPlanZ.h"
 #include "view3d/X3Core.h"
 
@@ -100,4 +101,33 @@ TEST(ShapeRender, PlaneSeenFromBehindLeavesTheBackground)
   EXPECT_EQ(behind.pixelColor(120, 80), QColor(Qt::white));
   const QImage front = Render(Calculated<CCelPlanZ>({0, 0, 0, 0, 0, 0, 10, 5}), "plane_from_front.png");
   EXPECT_TRUE(IsPaleYellow(front.pixelColor(120, 80))) << front.pixelColor(120, 80).name().toStdString();
+}
+
+// A negative size shows the shape of its positive size, pixel for pixel: faces from
+// outside, lit, none turned inside out.
+TEST(ShapeRender, NegativeSizesShowTheShapeOfTheirPositiveSize)
+{
+  struct Case
+  {
+    const char* name;
+    std::shared_ptr<CCellule> positive;
+    std::shared_ptr<CCellule> negative;
+  };
+  const Case cases[] = {
+      {"box", Calculated<CCelCube>({0, 0, 0, 20, 30, 0, 10, 7, 4}),
+       Calculated<CCelCube>({0, 0, 0, 20, 30, 0, -10, 7, 4})},
+      {"plane", Calculated<CCelPlanZ>({0, 0, 0, 20, 30, 0, 10, 5}),
+       Calculated<CCelPlanZ>({0, 0, 0, 20, 30, 0, -10, 5})},
+      {"cylinder", Calculated<CCelCyl>({0, 0, 0, 20, 30, 0, 10, 5, 12}),
+       Calculated<CCelCyl>({0, 0, 0, 20, 30, 0, -10, -5, 12})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage positive = Render(c.positive, QString("%1_positive.png").arg(c.name));
+    const QImage negative = Render(c.negative, QString("%1_negative.png").arg(c.name));
+    const QColor centre = negative.pixelColor(120, 80);
+    EXPECT_TRUE(!IsDark(centre) && centre != QColor(Qt::white))
+        << "a lit face: " << centre.name().toStdString();
+    EXPECT_TRUE(negative == positive) << "the negative size draws another picture";
+  }
 }

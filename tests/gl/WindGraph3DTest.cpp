@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "prefs/WindowFramePrefs.h"
 #include "shapes/CCelCube.h"
 #include "shapes/CCelCyl.h"
+#include "shapes/CCelPt.h"
 #include "sheet/CTableau.h"
 #include "view3d/qt/Graph3DSurface.h"
 #include "view3d/qt/ToolStripSymbols.h"
@@ -577,6 +579,78 @@ TEST_F(WindGraph3DTest, ResizingForgetsThePans)
   const QImage again = Picture();
   SaveScreenshot(again, "view3d-box-after-resize");
   EXPECT_EQ(again, fitted);
+}
+
+// New display options from the options dialog show at once in every view of the sheet,
+// without a calculation or a click: here faces off, the outline alone.
+TEST_F(WindGraph3DTest, NewDisplayOptionsShowInEveryViewAtOnce)
+{
+  auto sheet = SheetWith(DefaultBox());
+  Open(sheet);
+  QPointer<WindGraph3D> second = WindGraph3D::Open(sheet);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+  // The surface as the X server shows it, without the tool strip's symbols and the placard.
+  auto shown = [](WindGraph3D* v) {
+    return v->screen()->grabWindow(v->winId()).toImage().copy(v->Surface()->geometry().adjusted(8, 0, 0, 0));
+  };
+  auto centreOf = [&shown](WindGraph3D* v) {
+    const QImage surface = shown(v);
+    return surface.pixel(surface.width() / 2, surface.height() / 2);
+  };
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return IsPaleYellow(centreOf(view)) && IsPaleYellow(centreOf(second)); }));
+
+  sheet->SetDisplayOptions({sheet->LargColonnes, sheet->HautRangees, 1, 0, 0});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return IsWhite(centreOf(view)) && IsWhite(centreOf(second)); }))
+      << "the faces are gone from both views";
+  EXPECT_GT(CountPixels(shown(second), IsBlack), 100) << "the outline stays";
+  SaveScreenshot(shown(view), "view3d-options-outline-only");
+
+  sheet->SetDisplayOptions({sheet->LargColonnes, sheet->HautRangees, 0, 0, 0});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return CountPixels(shown(second), IsBlack) < 10; })) << "nothing drawn";
+  second->close();
+}
+
+// A point from a formula the drawing cannot take leaves the box as it shows alone; a point
+// far away but within range shows its dot on its side, where the camera fitted the scene.
+TEST_F(WindGraph3DTest, APointTheViewCannotPlaceChangesNothingAndAFarOneShows)
+{
+  Open(SheetWith(DefaultBox()));
+  const QImage alone = Picture();
+  view->close();
+  auto sheetWithPointAt = [](const std::string& x) {
+    auto point = std::make_shared<CCelPt>();
+    point->SetTEXT(x, 0);
+    auto sheet = SheetWith(DefaultBox());
+    sheet->Data.Store(2, 1, point);
+    sheet->Calcul();
+    return sheet;
+  };
+  const std::string odd[] = {"=1/0", "=-1/0", "1" + std::string(88, '0')};
+  for (const std::string& x : odd) {
+    SCOPED_TRACE(x);
+    Open(sheetWithPointAt(x));
+    EXPECT_EQ(Picture(), alone);
+    view->close();
+  }
+
+  Open(sheetWithPointAt("1000000"));
+  const QImage far = Picture();
+  SaveScreenshot(far, "view3d-point-at-a-million");
+  // The scene's X extent spans half the view's height: the dot lies a quarter of the height
+  // right of the centre. The box, a million times smaller than the scene, is below a pixel.
+  int dotLeft = far.width();
+  int dotRight = -1;
+  for (int y = 0; y < far.height(); ++y) {
+    for (int x = 0; x < far.width(); ++x) {
+      if (!IsBlack(far.pixel(x, y))) continue;
+      dotLeft = std::min(dotLeft, x);
+      dotRight = std::max(dotRight, x);
+    }
+  }
+  ASSERT_GE(dotRight, 0) << "the point shows";
+  const double expected = far.width() / 2.0 + far.height() / 4.0;
+  EXPECT_NEAR((dotLeft + dotRight) / 2.0, expected, 6);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -299,35 +300,63 @@ TEST(ShapeGeometry, PlanesShowFromTheirNormalSide)
   }
 }
 
-TEST(ShapeGeometry, NegativeDimensionsMirrorTheWinding)
+// A negative size describes the shape of its positive size: the same calls, so the same
+// faces seen from outside and lit, and the same bounds for the camera.
+TEST(ShapeGeometry, NegativeSizesDrawTheShapeOfTheirPositiveSize)
 {
   struct Case
   {
-    double l, w, e;
-    bool mirrored;
+    std::string name;
+    std::function<std::shared_ptr<CCellule>(double, double, double)> make;
   };
-  const Case cases[] = {
-      {10, 7, 4, false},   {-10, 7, 4, true},   {10, -7, 4, true},   {10, 7, -4, true},
-      {-10, -7, 4, false}, {10, -7, -4, false}, {-10, -7, -4, true},
+  const std::vector<Case> shapes = {
+      {"box",
+       [](double a, double b, double c) {
+         return ShapeWith<CCelCube>({1, 2, 3, 10, 20, 30, a, b, c});
+       }},
+      {"plane X",
+       [](double a, double b, double) {
+         return ShapeWith<CCelPlanX>({1, 2, 3, 10, 20, 30, a, b});
+       }},
+      {"plane Y",
+       [](double a, double b, double) {
+         return ShapeWith<CCelPlanY>({1, 2, 3, 10, 20, 30, a, b});
+       }},
+      {"plane Z",
+       [](double a, double b, double) {
+         return ShapeWith<CCelPlanZ>({1, 2, 3, 10, 20, 30, a, b});
+       }},
+      {"cylinder",
+       [](double a, double b, double) {
+         return ShapeWith<CCelCyl>({1, 2, 3, 10, 20, 30, a, b, 12});
+       }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.l) + " " + std::to_string(c.w) + " " + std::to_string(c.e));
-    const auto box = ShapeWith<CCelCube>({0, 0, 0, 0, 0, 0, c.l, c.w, c.e});
-    const GLSimulator gl = Simulate(*box, 0, 1);
-    const double sizeAlong[3] = {c.l, c.w, c.e};
-    for (const auto& face : gl.Faces()) {
-      EXPECT_EQ(WindsOutward(face, {0, 0, 0}), !c.mirrored);
-      // Normals keep their local direction: a face moved across its axis is lit from inside.
-      const Vec3& n = SentNormal(face);
-      const int axis = n.x != 0 ? 0 : (n.y != 0 ? 1 : 2);
-      EXPECT_EQ(Dot(n, Centroid(face)) > 0, sizeAlong[axis] > 0);
+  const double signs[][3] = {{-1, 1, 1}, {1, -1, 1}, {1, 1, -1}, {-1, -1, 1}, {-1, -1, -1}};
+  for (const Case& shape : shapes) {
+    const auto positive = shape.make(10, 7, 4);
+    RecordingGL expected;
+    {
+      ScopedGLLayer current(expected);
+      positive->Draw3D(1, 1);
     }
-
-    const auto plane = ShapeWith<CCelPlanZ>({0, 0, 0, 0, 0, 0, c.l, c.w});
-    const auto faces = Simulate(*plane, 0, 1).Faces();
-    ASSERT_EQ(faces.size(), 1u);
-    const bool planeMirrored = (c.l < 0) != (c.w < 0);
-    EXPECT_EQ(Dot(GLSimulator::NewellNormal(faces[0]), SentNormal(faces[0])) > 0, !planeMirrored);
+    ValeursMinMax expectedBounds;
+    positive->ScanMinMax(expectedBounds);
+    for (const auto& sign : signs) {
+      SCOPED_TRACE(shape.name + " " + std::to_string(sign[0] * 10) + " " + std::to_string(sign[1] * 7) + " " +
+                   std::to_string(sign[2] * 4));
+      const auto negative = shape.make(sign[0] * 10, sign[1] * 7, sign[2] * 4);
+      RecordingGL gl;
+      {
+        ScopedGLLayer current(gl);
+        negative->Draw3D(1, 1);
+      }
+      EXPECT_EQ(gl.Lines(), expected.Lines());
+      ValeursMinMax bounds;
+      negative->ScanMinMax(bounds);
+      EXPECT_EQ(bounds.xMin, expectedBounds.xMin);
+      EXPECT_EQ(bounds.xMax, expectedBounds.xMax);
+      EXPECT_EQ(bounds.zMax, expectedBounds.zMax);
+    }
   }
 }
 

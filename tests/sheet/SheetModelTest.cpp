@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -320,4 +320,46 @@ TEST_F(SheetModel, ScanMinMaxAlwaysTakesInTheOrigin)
   EXPECT_EQ((std::vector<double>{sheet->Xmini, sheet->Xmaxi, sheet->Ymini, sheet->Ymaxi, sheet->Zmini,
                                  sheet->Zmaxi}),
             (std::vector<double>{-7, 5, -1, 8, 0, 6}));
+}
+
+// The bounds take in only what the 3-D view can draw: a shape holding a value that is not
+// finite, or reaching beyond the drawing range, is left out whole; a far one within it counts.
+TEST_F(SheetModel, ScanMinMaxLeavesOutShapesTheViewCannotDraw)
+{
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double range = ValeursMinMax::kDrawingRange;
+  struct Case
+  {
+    const char* shape;
+    ValeursMinMax box;
+    double value;
+    std::vector<double> expected;
+  };
+  const std::vector<double> alone{-1, 1, -2, 2, 0, 3};
+  const Case cases[] = {
+      {"reaching infinity", {0, inf, 0, 0, 0, 0}, 0, alone},
+      {"reaching minus infinity", {-inf, 0, 0, 0, 0, 0}, 0, alone},
+      {"NaN on one axis", {0, 0, nan, nan, 0, 5}, 0, alone},
+      {"reaching 1e88", {0, 0, 0, 0, -1e88, 0}, 0, alone},
+      {"just beyond the range", {0, range * 1.01, 0, 0, 0, 0}, 0, alone},
+      {"holding NaN in bounds it has", {0, 9, 0, 0, 0, 0}, nan, alone},
+      {"holding an infinity", {0, 9, 0, 0, 0, 0}, -inf, alone},
+      {"at 1e6", {1e6, 1e6, 0, 0, 0, 0}, 0, {-1, 1e6, -2, 2, 0, 3}},
+      {"at the end of the range", {-range, 0, 0, 0, 0, 0}, 0, {-range, 1, -2, 2, 0, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    auto drawable = std::make_shared<TestShape>();
+    drawable->box = {-1, 1, -2, 2, 0, 3};
+    auto odd = std::make_shared<TestShape>();
+    odd->box = c.box;
+    odd->SetValNum(c.value, 2);
+    sheet->Data.Store(1, 1, drawable);
+    sheet->Data.Store(1, 2, odd);
+    sheet->ScanMinMax();
+    EXPECT_EQ((std::vector<double>{sheet->Xmini, sheet->Xmaxi, sheet->Ymini, sheet->Ymaxi, sheet->Zmini,
+                                   sheet->Zmaxi}),
+              c.expected);
+  }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "doubles/GLSimulator.h"
 #include "doubles/RecordingGL.h"
 #include "math3d/ValeursMinMax.h"
 #include "platform/CurrentGL.h"
@@ -20,21 +21,26 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// A shape as the view sees it: bounds to add to the scene and one primitive to draw.
+// A shape as the view sees it: its centre's X as its one value, bounds about it to add to
+// the scene and one primitive to draw there.
 class SceneCell : public CCellule
 {
 public:
-  SceneCell(glc::Enum primitive, double halfX, double halfY, double halfZ) : primitive_(primitive)
+  SceneCell(glc::Enum primitive, double halfX, double halfY, double halfZ, double centreX = 0)
+      : primitive_(primitive)
   {
     SetType(TypeCellule::Cube);
+    NbVal = 1;
+    SetValNum(centreX, 0);
     half_ = {halfX, halfY, halfZ};
     bCalcul = true;
   }
 
   void ScanMinMax(ValeursMinMax& bounds) override
   {
-    bounds.xMin = std::min(bounds.xMin, -half_[0]);
-    bounds.xMax = std::max(bounds.xMax, half_[0]);
+    const double x = GetValNum(0);
+    bounds.xMin = std::min(bounds.xMin, x - half_[0]);
+    bounds.xMax = std::max(bounds.xMax, x + half_[0]);
     bounds.yMin = std::min(bounds.yMin, -half_[1]);
     bounds.yMax = std::max(bounds.yMax, half_[1]);
     bounds.zMin = std::min(bounds.zMin, -half_[2]);
@@ -44,7 +50,7 @@ public:
   void Draw3D(std::int64_t outlines, std::int64_t faces) override
   {
     GL().glBegin(primitive_);
-    GL().glVertex3d(static_cast<double>(outlines), static_cast<double>(faces), 0);
+    GL().glVertex3d(GetValNum(0) + static_cast<double>(outlines), static_cast<double>(faces), 0);
     GL().glEnd();
   }
 
@@ -59,9 +65,9 @@ std::shared_ptr<CCellule> CalculatedBox(double length = 10, double width = 7, do
   return std::make_shared<SceneCell>(glc::QUADS, length / 2, width / 2, thickness / 2);
 }
 
-std::shared_ptr<CCellule> Point()
+std::shared_ptr<CCellule> Point(double x = 0)
 {
-  return std::make_shared<SceneCell>(glc::POINTS, 0, 0, 0);
+  return std::make_shared<SceneCell>(glc::POINTS, 0, 0, 0, x);
 }
 
 std::shared_ptr<CTableau> NewSheet()
@@ -471,27 +477,138 @@ TEST_F(View3DCoreTest, PansAndZoomsGoOnRightAfterTheRendersSave)
   EXPECT_EQ(lines[4], "glTranslatef(-0f, -0f, -0f)") << "then the camera of the empty sheet just scanned";
 }
 
-TEST_F(View3DCoreTest, NonFiniteBoundsDoNotBlankTheView)
+// What a user sees of the sheet: a sized surface, then one render, as the pipeline assembles it.
+GLSimulator SimulateView(View3DCore& view)
 {
-  core.oTableau = NewSheet();
-  auto box = CalculatedBox(kInf, kInf, kInf);
-  core.oTableau->Data.Store(1, 1, box);
-  core.oTableau->ScanMinMax();
-  ASSERT_FALSE(std::isfinite(core.oTableau->Xmaxi - core.oTableau->Xmini));
-  core.gauche_Action();
-  core.haut_Action();
-  core.loupeplus_Action();
-  ExpectPanZoom(core, {0, 0, 0});
+  GLSimulator gl;
+  ScopedGLLayer current(gl);
+  view.Surface_Resized(400, 300);
+  view.Surface_Render();
+  return gl;
+}
 
-  RecordingGL gl;
+bool InsideTheView(const GLSimulator::Vertex& v)
+{
+  const auto& [x, y, z, w] = v.clip;
+  return w > 0 && std::fabs(x) <= w && std::fabs(y) <= w && std::fabs(z) <= w;
+}
+
+std::vector<double> BoundsOf(const CTableau& sheet)
+{
+  return {sheet.Xmini, sheet.Xmaxi, sheet.Ymini, sheet.Ymaxi, sheet.Zmini, sheet.Zmaxi};
+}
+
+// A shape holding a number the drawing cannot take is left out of the camera's fit and of
+// the drawing: the view sends exactly what it sends without it.
+TEST(View3DRangeTest, AShapeTheViewCannotPlaceLeavesTheOthersAsTheyWere)
+{
+  struct Case
   {
+    const char* shape;
+    std::shared_ptr<CCellule> cell;
+  };
+  const Case cases[] = {
+      {"point at infinity", Point(kInf)},
+      {"point at minus infinity", Point(-kInf)},
+      {"point at 1e88", Point(1e88)},
+      {"point at NaN", Point(kNaN)},
+      {"point just beyond the drawing range", Point(ValeursMinMax::kDrawingRange * 1.01)},
+      {"box of infinite length", CalculatedBox(kInf)},
+      {"box of length minus infinity", CalculatedBox(-kInf)},
+      {"box of length 1e88", CalculatedBox(1e88)},
+  };
+  View3DCore alone;
+  alone.oTableau = NewSheet();
+  alone.oTableau->Data.Store(1, 1, CalculatedBox());
+  RecordingGL expected;
+  {
+    ScopedGLLayer current(expected);
+    alone.Surface_Resized(400, 300);
+    alone.Surface_Render();
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    View3DCore view;
+    view.oTableau = NewSheet();
+    view.oTableau->Data.Store(1, 1, CalculatedBox());
+    view.oTableau->Data.Store(1, 2, c.cell);
+    RecordingGL gl;
+    {
+      ScopedGLLayer current(gl);
+      view.Surface_Resized(400, 300);
+      view.Surface_Render();
+    }
+    EXPECT_EQ(gl.Lines(), expected.Lines());
+    EXPECT_EQ(BoundsOf(*view.oTableau), BoundsOf(*alone.oTableau));
+    // The steps follow the bounds of what is drawn.
+    view.droite_Action();
+    EXPECT_EQ(view.PanZoom().x, static_cast<float>(0.1 * 10));
+  }
+}
+
+// A shape far away but within range is fitted with the others and shows: the far plane
+// moves out with the scene, which would otherwise lie beyond it (a point at 1e6 puts the
+// camera 1.7e6 away).
+TEST(View3DRangeTest, FarShapesWithinRangeShowWithTheOthers)
+{
+  const double far[] = {1e4, 1e6, -1e6, 1e12, ValeursMinMax::kDrawingRange, -ValeursMinMax::kDrawingRange};
+  for (const double x : far) {
+    SCOPED_TRACE(testing::Message() << "point at " << x);
+    View3DCore view;
+    view.oTableau = NewSheet();
+    // The box drawn as its centre only: the simulator takes no quad of one vertex.
+    view.oTableau->Data.Store(1, 1, std::make_shared<SceneCell>(glc::POINTS, 5, 3.5, 2));
+    view.oTableau->Data.Store(2, 1, Point(x));
+    const GLSimulator gl = SimulateView(view);
+    ASSERT_TRUE(gl.Errors().empty()) << gl.Errors().front();
+    ASSERT_EQ(gl.Primitives().size(), 2U);
+    for (const GLSimulator::Primitive& primitive : gl.Primitives()) {
+      SCOPED_TRACE(primitive.mode);
+      ASSERT_EQ(primitive.vertices.size(), 1U);
+      EXPECT_TRUE(InsideTheView(primitive.vertices[0]));
+    }
+    // The point on its side of the view, at the edge of the scene the camera fitted.
+    const auto& clip = gl.Primitives()[1].vertices[0].clip;
+    EXPECT_NEAR(clip[0] / clip[3], x > 0 ? 0.375 : -0.375, 0.01);
+    EXPECT_EQ(BoundsOf(*view.oTableau)[x > 0 ? 1 : 0], x);
+  }
+}
+
+// The usual planes serve every scene that fits them; a far scene moves both planes out
+// once, keeping their ratio, and they come back when it has gone.
+TEST(View3DRangeTest, ThePlanesMoveOutOnlyForAFarSceneAndComeBack)
+{
+  View3DCore view;
+  view.oTableau = NewSheet();
+  view.oTableau->Data.Store(1, 1, CalculatedBox());
+  auto perspectives = [&view] {
+    RecordingGL gl;
     ScopedGLLayer current(gl);
-    core.Surface_Render();
+    view.Surface_Render();
+    std::vector<std::array<double, 2>> planes;
+    for (const GLCall& call : gl.CallsNamed("gluPerspective"))
+      planes.push_back({call.Number(2), call.Number(3)});
+    return planes;
+  };
+  {
+    RecordingGL gl;
+    ScopedGLLayer current(gl);
+    view.Surface_Resized(400, 300);
   }
-  for (const GLCall& call : gl.CallsNamed("glTranslatef")) {
-    for (std::size_t i = 0; i < 3; ++i)
-      EXPECT_TRUE(std::isfinite(call.Number(i))) << call.Text();
-  }
+  EXPECT_TRUE(perspectives().empty());
+
+  view.oTableau->Data.Store(2, 1, Point(1e6));
+  const auto moved = perspectives();
+  ASSERT_EQ(moved.size(), 1U);
+  const double cameraDistance = (1e6 + 5) / 0.5773502692807828;
+  EXPECT_GT(moved[0][1], cameraDistance + 1e6);
+  EXPECT_LT(moved[0][1], 1.1 * (cameraDistance + std::hypot(1e6, 3.5, 2)));
+  EXPECT_DOUBLE_EQ(moved[0][0], moved[0][1] / 1e6);
+  EXPECT_TRUE(perspectives().empty()) << "the same scene keeps the planes it has";
+
+  view.oTableau->Data.Store(2, 1, nullptr);
+  EXPECT_EQ(perspectives(), (std::vector<std::array<double, 2>>{{1, 1e6}}));
+  EXPECT_TRUE(perspectives().empty());
 }
 
 // Each step is finite in single precision, but enough of them add up beyond it: the

@@ -80,10 +80,12 @@ WindGraph3D* WindGraph3D::Open(std::shared_ptr<CTableau> sheet, QWidget* parent)
   auto* view = new WindGraph3D(parent);
   if (sheet != nullptr) {
     view->sheetRepaint_ = sheet->RepaintRequested.Connect([view] { view->Event_Paint(); });
-    // A cell stored or emptied shows at once, as a calculation does; texts and display
-    // options wait for the next render.
+    // A cell stored or emptied and new display options show at once, as a calculation
+    // does; a parameter text shows nothing before the next calculation, and a label
+    // nothing in a view.
     view->sheetChange_ = sheet->Changed.Connect([view](const SheetChange& change) {
-      if (change.what == SheetChange::What::CellReplaced) view->Event_Paint();
+      if (change.what == SheetChange::What::CellReplaced || change.what == SheetChange::What::Layout)
+        view->Event_Paint();
     });
   }
   view->core_->oTableau = std::move(sheet);

@@ -34,8 +34,8 @@ public:
 
   // Opens a new view on a sheet and shows it: the sheet's bounds are collected first, so
   // the buttons have a scene to step through before the first render. The view renders
-  // again whenever the sheet asks for a repaint (a calculation, say), so it never shows
-  // older values than the grid.
+  // again whenever the sheet asks for a repaint (a calculation, say), a cell is stored or
+  // its display options change, so it never shows older values or options than the grid.
   static WindGraph3D* Open(std::shared_ptr<CTableau> sheet, QWidget* parent = nullptr);
 
   View3DCore& Core() { return *core_; }
