@@ -35,7 +35,12 @@ if [[ -z "$display" ]]; then
 fi
 export DISPLAY=":$display"
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:suppressions=$root/tests/asan.supp"
+# intercept_tls_get_addr=0: g++ 12's sanitizer runtime, tracking the dynamic TLS of the
+# libraries loaded at run time, now and then records a block with bogus bounds (seen as
+# "DTLS 14 at 0x3057-0x1800004159"); the leak check at exit then crashes scanning it ("Tracer
+# caught signal 11") and the program ends with status 1. Untracked, those blocks are glibc's
+# own heap blocks, reached from each thread's descriptor, so the check still follows them.
+export ASAN_OPTIONS="intercept_tls_get_addr=0:detect_leaks=1:abort_on_error=0:strict_string_checks=1:suppressions=$root/tests/asan.supp"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export CUBENOR_TEST_OUTPUT="$build/test-output"
