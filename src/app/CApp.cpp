@@ -295,6 +295,9 @@ bool CApp::Quit()
   palette_.BeginQuitting();
   if (caracteristics* palette = palette_.Existing()) palette->close();
   Event_Close();
+  // The closes may have brought a 3-D view forward, resized: the frame lets go of the view's
+  // old surface at its next frame, which must come before the quit ends the frame's drawing.
+  ReleaseReplacedOpenGLSurfaces(*frame_);
   QApplication::quit();
   return true;
 }

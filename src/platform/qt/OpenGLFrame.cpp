@@ -12,3 +12,8 @@ void PrepareForOpenGLViews(QWidget& window)
   marker->setObjectName("OpenGLCompositionMarker");
   marker->hide();
 }
+
+void ReleaseReplacedOpenGLSurfaces(QWidget& window)
+{
+  if (window.isVisible()) window.repaint();
+}

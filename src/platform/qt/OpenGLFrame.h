@@ -8,3 +8,9 @@ class QWidget;
 // Call before the window is first shown. Nothing on the offscreen platform, which
 // composites no OpenGL.
 void PrepareForOpenGLViews(QWidget& window);
+
+// Draws the window once more, now, before the program ends: the window's compositor keeps a
+// surface that an OpenGL view has just replaced (a view brought forward and resized while the
+// windows close) until its next frame, and the software driver loses that surface for good
+// when the compositor ends first. Nothing for a window that is not shown.
+void ReleaseReplacedOpenGLSurfaces(QWidget& window);
