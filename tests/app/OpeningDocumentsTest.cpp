@@ -245,20 +245,30 @@ TEST_F(OpeningDocuments, ANameStaysHeldOnceItsFileIsMovedAway)
   }
   EXPECT_FALSE(std::filesystem::exists(In("a.cbn")));
   EXPECT_EQ(FileBytes(In("a-old.cbn")), oldBytes);
-
-  for (const char* name : {"a-old.cbn", "a.cbn"}) {
-    SCOPED_TRACE(name);
-    fresh->BringToFront();
-    OpenWithTheDialog(In(name));
-    EXPECT_EQ(Windows(), 2u);
-    EXPECT_EQ(test.Front(), first);
-  }
-
   messages.messages.clear();
+
+  // The open dialog finds the moved file; a name with no file is the program's argument.
+  fresh->BringToFront();
+  OpenWithTheDialog(In("a-old.cbn"));
+  EXPECT_EQ(test.Front(), first);
+  fresh->BringToFront();
+  test.app.Event_OpenDocument(In("a.cbn"));
+  EXPECT_EQ(test.Front(), first);
+  EXPECT_EQ(Windows(), 2u);
+  EXPECT_TRUE(messages.messages.empty()) << "nothing to read, nothing said";
+
   ASSERT_TRUE(first->Tableau().StoreCell(2, 1, Number("7")));
   test.platform.files.choices = {In("a")};
   EXPECT_TRUE(first->EnregistreSous()) << "its own name";
   EXPECT_TRUE(messages.messages.empty());
   EXPECT_EQ(FileBytes(In("a-old.cbn")), oldBytes);
   EXPECT_TRUE(std::filesystem::exists(In("a.cbn")));
+
+  // Each save takes the file it put under the name: moved away in turn, that one is held.
+  ASSERT_TRUE(first->Tableau().StoreCell(3, 1, Number("9")));
+  EXPECT_TRUE(first->Enregistre());
+  std::filesystem::rename(In("a.cbn"), In("a-2.cbn"));
+  test.platform.files.choices = {In("a-2")};
+  EXPECT_FALSE(fresh->EnregistreSous());
+  EXPECT_EQ(messages.messages.size(), 1u);
 }
