@@ -10,6 +10,11 @@ struct FileIdentity
 {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
+  // When the file was made, where the file system keeps it (else 0): a removed file's inode
+  // number goes to the next file made, often at once, and a file kept by its identity must
+  // not become that one.
+  std::int64_t bornSeconds = 0;
+  std::uint32_t bornNanoseconds = 0;
 
   // The identity of the file at path (the file system's bytes), links followed; none when
   // nothing can be found there.

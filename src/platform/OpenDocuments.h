@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,9 @@ public:
   // The document is listed for as long as the Connection is connected (see Connection).
   [[nodiscard]] Connection Join(OpenDocument& document);
 
-  // The open document tied to the file path names, compared by the files' identities
-  // (FileIdentity): none when no such file exists or no document is tied to it. except, when
-  // given, is passed over.
+  // The open document tied to what path names: a name the document holds, its file moved
+  // away or not, or the file it holds (see HeldFile); none when no document holds either.
+  // except, when given, is passed over.
   OpenDocument* TiedTo(const std::string& path, const OpenDocument* except = nullptr) const;
 
 private:

@@ -55,10 +55,13 @@ public:
   // The document's file: none for a new document. Set with SetCurrentFile.
   std::optional<std::string> myFolderItem;
   // The one place that gives the window its file and title: a file's name shows as the title
-  // (read as Latin-1 when it is not UTF-8); no file gives the new document's title.
+  // (read as Latin-1 when it is not UTF-8); no file gives the new document's title. The window
+  // takes hold of the file's name and of the file found there, on opening and after every
+  // save, which may put a new file under the name.
   void SetCurrentFile(std::optional<std::string> path);
-  // As an open document: its file is myFolderItem; in front, the entry field takes the keys.
-  const std::optional<std::string>& DocumentFile() const override { return myFolderItem; }
+  // As an open document: it holds myFolderItem's name and file; in front, the entry field
+  // takes the keys.
+  const std::optional<HeldFile>& DocumentFile() const override { return heldFile_; }
   void BringToFront() override;
   // The last point cell made by the new-point command.
   std::shared_ptr<CCellule> myCellule;
@@ -163,6 +166,8 @@ private:
   Connection repaintConnection_;
   Connection changeConnection_;
   Connection getCellConnection_;
+  // What the window holds of myFolderItem, taken by SetCurrentFile.
+  std::optional<HeldFile> heldFile_;
   // The window's place in the list of open documents, left when it closes.
   Connection openDocumentConnection_;
 };

@@ -78,7 +78,11 @@ bool Fenetre1::EnregistreSous()
 void Fenetre1::SetCurrentFile(std::optional<std::string> path)
 {
   myFolderItem = std::move(path);
-  if (myFolderItem) context_.recentFolder->NoteDocument(*myFolderItem);
+  heldFile_.reset();
+  if (myFolderItem) {
+    heldFile_.emplace(*myFolderItem);
+    context_.recentFolder->NoteDocument(*myFolderItem);
+  }
   setWindowTitle(myFolderItem ? QFileInfo(FileSystemPath::Shown(*myFolderItem)).fileName()
                               : QString::fromStdString(TextFenetre::SansTitre()));
 }
@@ -86,7 +90,10 @@ void Fenetre1::SetCurrentFile(std::optional<std::string> path)
 bool Fenetre1::Enregistre()
 {
   if (!myFolderItem) return EnregistreSous();
-  return WriteDocument(*sheet_, *myFolderItem);
+  if (!WriteDocument(*sheet_, *myFolderItem)) return false;
+  // The name may now hold a new file: the window holds that one.
+  SetCurrentFile(myFolderItem);
+  return true;
 }
 
 bool Fenetre1::Event_CancelClose(bool)

@@ -213,3 +213,62 @@ TEST_F(OpeningDocuments, ASavedDocumentIsTiedToItsFileAndKeepsOffAnotherOnes)
   EXPECT_EQ(test.Front(), fresh);
   EXPECT_EQ(messages.messages.size(), 1u);
 }
+
+// A window holds its file's name as well as the file. Moved away in a shell, the file leaves
+// its name to the window, whose next save writes there: another document saved under that
+// name would be lost, and so would the window's document saved over the moved file. Either
+// name brings the window; its own save goes on as before.
+TEST_F(OpeningDocuments, ANameStaysHeldOnceItsFileIsMovedAway)
+{
+  SaveDocument(In("a.cbn"), 20);
+  Fenetre1* first = OpenWithTheDialog(In("a.cbn"));
+  ASSERT_NE(first, nullptr);
+  std::filesystem::rename(In("a.cbn"), In("a-old.cbn"));
+  const std::string oldBytes = FileBytes(In("a-old.cbn"));
+
+  Run(Command::FichierNouveau);
+  Fenetre1* fresh = test.Front();
+  ASSERT_NE(fresh, first);
+  ASSERT_TRUE(fresh->Tableau().StoreCell(1, 1, Number("5")));
+  for (const char* typed : {"a", "a-old"}) {
+    SCOPED_TRACE(typed);
+    messages.messages.clear();
+    test.platform.files.choices = {In(typed)};
+    Run(Command::FichierEnregistrerSous);
+    EXPECT_EQ(messages.messages,
+              std::vector<std::string>{"Le fichier \u00ab " + std::string(typed) +
+                                       ".cbn \u00bb est ouvert dans une autre fen\u00eatre.\n"
+                                       "Fermez-la avant d'enregistrer ce document sous ce nom."});
+    EXPECT_FALSE(fresh->myFolderItem.has_value());
+    EXPECT_EQ(fresh->windowTitle(), "Sans Titre.cbn");
+    EXPECT_TRUE(fresh->Tableau().Modif);
+  }
+  EXPECT_FALSE(std::filesystem::exists(In("a.cbn")));
+  EXPECT_EQ(FileBytes(In("a-old.cbn")), oldBytes);
+  messages.messages.clear();
+
+  // The open dialog finds the moved file; a name with no file is the program's argument.
+  fresh->BringToFront();
+  OpenWithTheDialog(In("a-old.cbn"));
+  EXPECT_EQ(test.Front(), first);
+  fresh->BringToFront();
+  test.app.Event_OpenDocument(In("a.cbn"));
+  EXPECT_EQ(test.Front(), first);
+  EXPECT_EQ(Windows(), 2u);
+  EXPECT_TRUE(messages.messages.empty()) << "nothing to read, nothing said";
+
+  ASSERT_TRUE(first->Tableau().StoreCell(2, 1, Number("7")));
+  test.platform.files.choices = {In("a")};
+  EXPECT_TRUE(first->EnregistreSous()) << "its own name";
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(FileBytes(In("a-old.cbn")), oldBytes);
+  EXPECT_TRUE(std::filesystem::exists(In("a.cbn")));
+
+  // Each save takes the file it put under the name: moved away in turn, that one is held.
+  ASSERT_TRUE(first->Tableau().StoreCell(3, 1, Number("9")));
+  EXPECT_TRUE(first->Enregistre());
+  std::filesystem::rename(In("a.cbn"), In("a-2.cbn"));
+  test.platform.files.choices = {In("a-2")};
+  EXPECT_FALSE(fresh->EnregistreSous());
+  EXPECT_EQ(messages.messages.size(), 1u);
+}

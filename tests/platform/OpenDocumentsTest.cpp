@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,13 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A document that takes hold of its file where a window would: on opening and after a save.
 class Document final : public OpenDocument
 {
 public:
-  explicit Document(std::optional<std::string> file = std::nullopt) : file(std::move(file)) {}
-  const std::optional<std::string>& DocumentFile() const override { return file; }
+  Document() = default;
+  explicit Document(const std::string& path) { Take(path); }
+  void Take(const std::string& path) { file.emplace(path); }
+  const std::optional<HeldFile>& DocumentFile() const override { return file; }
   void BringToFront() override {}
-  std::optional<std::string> file;
+  std::optional<HeldFile> file;
 };
 
 // A folder of its own with two documents, plan.cbn and autre.cbn.
@@ -85,8 +89,8 @@ TEST_F(OpenDocumentsTest, FindsTheDocumentTiedToTheFileAPathNames)
   EXPECT_EQ(open.TiedTo(In("lien.cbn"), &autre), &plan);
 }
 
-// A document is tied to whatever its path names now: a save puts a new file in its place,
-// another name moves it; once its connection is cut it is no longer listed.
+// A document is tied to what it took last and to what its name leads to now: a file put in
+// its place, another name taken; once its connection is cut it is no longer listed.
 TEST_F(OpenDocumentsTest, FollowsTheDocumentsFilesAsTheyAreNow)
 {
   Document plan(In("plan.cbn"));
@@ -96,13 +100,13 @@ TEST_F(OpenDocumentsTest, FollowsTheDocumentsFilesAsTheyAreNow)
   fs::rename(In("neuf.tmp"), In("plan.cbn"));
   EXPECT_EQ(open.TiedTo(In("plan.cbn")), &plan) << "a file put in the old one's place";
 
-  plan.file = In("autre.cbn");
+  plan.Take(In("autre.cbn"));
   EXPECT_EQ(open.TiedTo(In("plan.cbn")), nullptr);
   EXPECT_EQ(open.TiedTo(In("autre.cbn")), &plan);
   plan.file.reset();
   EXPECT_EQ(open.TiedTo(In("autre.cbn")), nullptr) << "no file: tied to none";
 
-  plan.file = In("plan.cbn");
+  plan.Take(In("plan.cbn"));
   joined.Disconnect();
   EXPECT_EQ(open.TiedTo(In("plan.cbn")), nullptr);
   {
@@ -110,4 +114,91 @@ TEST_F(OpenDocumentsTest, FollowsTheDocumentsFilesAsTheyAreNow)
     EXPECT_EQ(open.TiedTo(In("plan.cbn")), &plan);
   }
   EXPECT_EQ(open.TiedTo(In("plan.cbn")), nullptr) << "left with its connection";
+}
+
+// A document holds its file's name as well as the file: once the file is moved away, removed
+// or replaced by someone else, the name still leads to the document, however spelled (its
+// next save writes there), and so does the file wherever it went. A name its link leads to
+// counts as the name. Names are the file system's bytes: another case is another name.
+TEST_F(OpenDocumentsTest, HoldsTheNameAndTheFileOnceTheFileHasGone)
+{
+  const struct
+  {
+    const char* what;
+    std::string taken; // the path the document opened
+    std::function<void()> meanwhile;
+    std::string path;
+    bool found;
+  } cases[] = {
+      {"moved away: the name", In("plan.cbn"), [&] { fs::rename(In("plan.cbn"), In("ancien.cbn")); },
+       In("plan.cbn"), true},
+      {"moved away: the file", In("plan.cbn"), [&] { fs::rename(In("plan.cbn"), In("ancien.cbn")); },
+       In("ancien.cbn"), true},
+      {"moved into another folder", In("plan.cbn"), [&] { fs::rename(In("plan.cbn"), In("sous/plan.cbn")); },
+       In("sous/plan.cbn"), true},
+      {"removed", In("plan.cbn"), [&] { fs::remove(In("plan.cbn")); }, In("plan.cbn"), true},
+      {"removed, through ..", In("plan.cbn"), [&] { fs::remove(In("plan.cbn")); },
+       folder.string() + "//sous/.././plan.cbn", true},
+      {"removed, through a linked folder", In("plan.cbn"), [&] { fs::remove(In("plan.cbn")); },
+       In("dossier/plan.cbn"), true},
+      {"removed, opened through a linked folder", In("dossier/sous/../plan.cbn"),
+       [&] { fs::remove(In("plan.cbn")); }, In("plan.cbn"), true},
+      {"removed, named by a link", In("plan.cbn"),
+       [&] {
+         fs::remove(In("plan.cbn"));
+         fs::create_symlink("plan.cbn", In("sous/lien.cbn"));
+       },
+       In("sous/lien.cbn"), false},
+      {"removed, named by a link to it", In("plan.cbn"),
+       [&] {
+         fs::remove(In("plan.cbn"));
+         fs::create_symlink("../plan.cbn", In("sous/lien.cbn"));
+       },
+       In("sous/lien.cbn"), true},
+      {"opened through a link, the file it led to removed", In("lien.cbn"),
+       [&] { fs::remove(In("plan.cbn")); }, In("plan.cbn"), true},
+      {"replaced by another file", In("plan.cbn"),
+       [&] {
+         Write("neuf.tmp", "someone else's");
+         fs::rename(In("neuf.tmp"), In("plan.cbn"));
+       },
+       In("plan.cbn"), true},
+      {"replaced, by a hard link to the new file", In("plan.cbn"),
+       [&] {
+         Write("neuf.tmp", "someone else's");
+         fs::rename(In("neuf.tmp"), In("plan.cbn"));
+         fs::create_hard_link(In("plan.cbn"), In("dur.cbn"));
+       },
+       In("dur.cbn"), true},
+      {"replaced: the old file, moved before", In("plan.cbn"),
+       [&] {
+         fs::rename(In("plan.cbn"), In("ancien.cbn"));
+         Write("plan.cbn", "someone else's");
+       },
+       In("ancien.cbn"), true},
+      {"removed, a new file made in the same folder", In("plan.cbn"),
+       [&] {
+         fs::remove(In("plan.cbn"));
+         Write("neuf.cbn", "new");
+       },
+       In("neuf.cbn"), false},
+      {"removed, another case", In("plan.cbn"), [&] { fs::remove(In("plan.cbn")); }, In("PLAN.cbn"), false},
+      {"removed, another folder", In("plan.cbn"), [&] { fs::remove(In("plan.cbn")); }, In("sous/plan.cbn"),
+       false},
+      {"removed, the folder", In("plan.cbn"), [&] { fs::remove(In("plan.cbn")); }, folder.string(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    fs::create_directory_symlink(folder, In("dossier"));
+    fs::create_symlink("plan.cbn", In("lien.cbn"));
+    Document document(c.taken);
+    Document autre(In("autre.cbn"));
+    const Connection joined[] = {open.Join(autre), open.Join(document)};
+    c.meanwhile();
+    EXPECT_EQ(open.TiedTo(c.path), c.found ? &document : nullptr) << c.path;
+    EXPECT_EQ(open.TiedTo(c.path, &document), nullptr) << "the document passed over";
+    EXPECT_EQ(open.TiedTo(In("autre.cbn")), &autre);
+  }
 }

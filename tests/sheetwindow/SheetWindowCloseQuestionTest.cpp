@@ -74,7 +74,7 @@ TEST_F(SheetWindowCloseQuestion, TheWindowClosesOnlyWhenItsChangesAreSavedOrGive
     files.script.choices = c.choices;
     Fenetre1* window =
         c.document == Document::NewUnsaved ? NewWindow() : OpenedWindow("ouvert.cbn", oldBytes);
-    if (c.document == Document::OpenedUnwritable) window->myFolderItem = InFolder("fichier/ouvert.cbn");
+    if (c.document == Document::OpenedUnwritable) window->SetCurrentFile(InFolder("fichier/ouvert.cbn"));
     const std::shared_ptr<CTableau> sheet = window->Sheet();
     Change(*sheet, 1);
     sheet->Modif = c.modified;

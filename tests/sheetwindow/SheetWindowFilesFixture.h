@@ -65,8 +65,7 @@ protected:
   {
     EXPECT_TRUE(WriteFileBytes(InFolder(name), bytes));
     Fenetre1* window = NewWindow();
-    window->myFolderItem = InFolder(name);
-    window->setWindowTitle(name);
+    window->SetCurrentFile(InFolder(name));
     return window;
   }
   std::string InFolder(const char* name) const { return folder.filePath(name).toStdString(); }
