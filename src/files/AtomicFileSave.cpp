@@ -137,8 +137,9 @@ bool SaveFileAtomically(const std::string& path, const std::function<bool(std::o
   if (!temporary.IsOpen()) return false;
   if (replacing) guards.DropInheritedAccessList(temporary.Descriptor());
   if (!WriteAll(temporary.Descriptor(), write)) return false;
-  // A new file that cannot be the old one's owner's and group's, or take its mode, would take
-  // the document away from them or shut them out: the old file takes the contents instead.
+  // A new file that cannot be the old one's owner's and group's, or take its mode and access
+  // list, would take the document away from them, shut people out or let them in: the old
+  // file takes the contents instead.
   if (replacing &&
       (!guards.KeepOwnerAndGroup(temporary.Descriptor()) || !guards.GiveTo(temporary.Descriptor())))
     return CopyInPlace(folder.Get(), name, existing, temporary.Descriptor());

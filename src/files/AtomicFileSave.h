@@ -9,14 +9,13 @@
 // takes path's place by a rename once write has returned true and every byte has reached the
 // disk; the folder is then synced so that the rename outlasts a power cut. A link is
 // followed: its target is the file replaced. A file this user may not write is not replaced.
-// The new file keeps what guards the replaced one: its owner and group, its mode, and as far
-// as the file system allows, its access list and other extended attributes. It is never more
-// open than the old file, at any moment: it is open to its owner alone while it is written,
-// and where the access list cannot be carried, or a list it took from its folder cannot be
-// removed, the mode gives no class of users rights it did not have. Other hard links to the
-// old file keep the old contents.
-// Where the new file cannot be the old one's owner's and group's (a colleague saving through
-// the access list or a group; a mount that keeps new files its own) or cannot take its mode,
+// The new file keeps what guards the replaced one: its owner and group, its mode and access
+// list, and as far as the file system allows, its other extended attributes. It is open to its
+// owner alone while it is written. Other hard links to the old file keep the old contents.
+// Where the new file cannot be given exactly the old one's owner, group, mode and access list
+// (a colleague saving through the access list or a group; a mount that keeps new files its
+// own, refuses a mode, or cannot carry or remove an access list) it would take the document
+// from its owner, or open it to people the old file shut out, or shut out people it let in:
 // the old file takes the contents instead, copied from the new one once it is whole, so that
 // it keeps its inode, owner, group, mode, access list, attributes and hard links. The space
 // is reserved in it first where the file system can; only a failure or a process killed
@@ -29,7 +28,7 @@
 // or the new one, whole. It can leave one more thing, a hidden ".cubenor-" file beside it:
 // killed between the naming of an unnamed file and the rename (two system calls), or at any
 // time where no unnamed file can be made; and in a folder that only takes new names
-// (chattr +a), where no name can be renamed or removed, every save but one into the old file
+// (chattr +a), where no name can be renamed or removed, every save that would replace the file
 // fails and leaves its hidden file, which cannot be removed there either. Returns whether
 // path now holds what write wrote. path is the file system's bytes, whatever their encoding.
 bool SaveFileAtomically(const std::string& path, const std::function<bool(std::ostream&)>& write);

@@ -5,8 +5,6 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include "files/PosixAccessList.h"
-
 namespace {
 
 // Reads a value whose size is asked first (the names of the attributes, one attribute); it
@@ -33,7 +31,15 @@ bool IsNotSupported(int error)
   return error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
 }
 
-constexpr mode_t kGroupBits = 0070;
+// The attribute that holds a file's access list, in the kernel's own format: carried as it is.
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+bool GroupGoesBeyondOthers(mode_t mode)
+{
+  const mode_t group = (mode >> 3) & 07;
+  const mode_t others = mode & 07;
+  return (group & ~others) != 0;
+}
 
 } // namespace
 
@@ -41,7 +47,6 @@ FileGuards FileGuards::Read(const std::string& path, const struct stat& status)
 {
   FileGuards guards;
   guards.status_ = status;
-  guards.noMoreOpen_ = status.st_mode & 0777;
   guards.ReadAccessList(path);
   guards.ReadOtherAttributes(path);
   return guards;
@@ -50,14 +55,10 @@ FileGuards FileGuards::Read(const std::string& path, const struct stat& status)
 void FileGuards::ReadAccessList(const std::string& path)
 {
   accessList_ = ReadSized([&path](char* buffer, std::size_t size) {
-    return ::getxattr(path.c_str(), PosixAccessList::kAttributeName, buffer, size);
+    return ::getxattr(path.c_str(), kAccessList, buffer, size);
   });
-  if (!accessList_ && (errno == ENODATA || IsNotSupported(errno))) return;
-  hasAccessList_ = true;
-  const std::optional<PosixAccessList> list =
-      accessList_ ? PosixAccessList::Read(*accessList_) : std::optional<PosixAccessList>();
-  // A list that cannot be read: only the owner's rights are surely no more open.
-  noMoreOpen_ = list ? list->NoMoreOpenPermissions() : status_.st_mode & 0700;
+  // A list that is there but cannot be read cannot be carried either.
+  hasAccessList_ = accessList_ || (errno != ENODATA && !IsNotSupported(errno));
 }
 
 void FileGuards::ReadOtherAttributes(const std::string& path)
@@ -67,7 +68,7 @@ void FileGuards::ReadOtherAttributes(const std::string& path)
   if (!names) return;
   for (const char* name = names->c_str(); name < names->c_str() + names->size();
        name += std::strlen(name) + 1) {
-    if (std::strcmp(name, PosixAccessList::kAttributeName) == 0) continue;
+    if (std::strcmp(name, kAccessList) == 0) continue;
     const std::optional<std::string> value = ReadSized([&path, name](char* buffer, std::size_t size) {
       return ::getxattr(path.c_str(), name, buffer, size);
     });
@@ -77,7 +78,7 @@ void FileGuards::ReadOtherAttributes(const std::string& path)
 
 void FileGuards::DropInheritedAccessList(int fd) const
 {
-  if (!hasAccessList_) ::fremovexattr(fd, PosixAccessList::kAttributeName);
+  if (!hasAccessList_) ::fremovexattr(fd, kAccessList);
 }
 
 // Root gives a user's file back to them; a user keeps a group they belong to against a
@@ -96,13 +97,11 @@ bool FileGuards::KeepOwnerAndGroup(int fd) const
 
 bool FileGuards::GiveTo(int fd) const
 {
-  const bool listCarried = CarryAttributes(fd);
-  // Where the list a folder passed on may stay, its named users and groups get at most the
-  // group class's rights: those go no further than others'.
-  const bool noStrayList = listCarried || RemoveAccessList(fd);
-  mode_t mode =
-      (hasAccessList_ && !listCarried) ? (status_.st_mode & 07000) | noMoreOpen_ : status_.st_mode & 07777;
-  if (!noStrayList) mode &= ~kGroupBits | ((mode & 07) << 3);
+  if (!CarryAttributes(fd) && hasAccessList_) return false;
+  const mode_t mode = status_.st_mode & 07777;
+  // A list the folder passed on that may stay gives its named users and groups the group
+  // class's rights: where those go further than others', they would gain rights.
+  if (!hasAccessList_ && !RemoveAccessList(fd) && GroupGoesBeyondOthers(mode)) return false;
   ::fchmod(fd, mode);
   struct stat given
   {
@@ -114,8 +113,8 @@ bool FileGuards::GiveTo(int fd) const
 // replaces whatever list the file inherited.
 bool FileGuards::CarryAttributes(int fd) const
 {
-  const bool listCarried = accessList_ && ::fsetxattr(fd, PosixAccessList::kAttributeName,
-                                                      accessList_->data(), accessList_->size(), 0) == 0;
+  const bool listCarried =
+      accessList_ && ::fsetxattr(fd, kAccessList, accessList_->data(), accessList_->size(), 0) == 0;
   for (const auto& [name, value] : attributes_)
     ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0);
   return listCarried;
@@ -126,5 +125,5 @@ bool FileGuards::CarryAttributes(int fd) const
 // one: nothing else tells.
 bool FileGuards::RemoveAccessList(int fd)
 {
-  return ::fremovexattr(fd, PosixAccessList::kAttributeName) == 0 || errno == ENODATA;
+  return ::fremovexattr(fd, kAccessList) == 0 || errno == ENODATA;
 }

@@ -7,18 +7,16 @@
 #include <vector>
 
 // What guards a file that a save replaces, read before the new file is made: its owner, group
-// and mode, its access list (system.posix_acl_access) and its other extended attributes. The
-// new file takes them where the file system and the user's rights allow, and is never more
-// open than the old one: where the access list cannot be carried, the mode gives no class of
-// users rights it did not have; where a list the new file inherited from its folder may stay,
-// the group class (and so the list's mask) gets no more than others have.
+// and mode, its access list (system.posix_acl_access) and its other extended attributes. A
+// new file that takes exactly these (owner, group, mode and access list) may replace the old
+// one; where one of them cannot be given, only writing into the old file keeps them.
 class FileGuards
 {
 public:
   // path names the file (its links followed) and status is what stat said of it. The access
   // list is read by its own name: a list of attribute names too long to read, or a file
   // system without attributes, does not hide it. Another attribute that cannot be read is
-  // left out; a list that cannot be read counts as one that gives the owner alone any right.
+  // left out; a list that is there but cannot be read is one that cannot be carried.
   static FileGuards Read(const std::string& path, const struct stat& status);
 
   // The permission bits to make the new file with: the owner's alone, so that nobody else
@@ -31,10 +29,11 @@ public:
   // Gives the file at fd the old one's owner and group; returns whether it has them now, as
   // the file itself tells (a mount may answer a change of owner with success and make none).
   bool KeepOwnerAndGroup(int fd) const;
-  // Gives the file at fd the old one's extended attributes and mode, as far as allowed, after
-  // its owner and group. Returns whether it now has the mode meant for it (the old one's, or
-  // less where a list could not be carried or removed): a file system that refuses a mode
-  // would otherwise leave it less open than the old file.
+  // Gives the file at fd the old one's access list, other extended attributes (as far as
+  // allowed) and mode, after its owner and group. Returns whether it now has the old file's
+  // mode and access list, so that it opens to nobody what the old one shut: false where
+  // the list cannot be carried, where a list it took from its folder may stay and would give
+  // the users it names more than the old file gave them, or where the mode does not take.
   bool GiveTo(int fd) const;
 
 private:
@@ -50,5 +49,4 @@ private:
   // The old list's bytes; empty where it has one that could not be read.
   std::optional<std::string> accessList_;
   std::vector<std::pair<std::string, std::string>> attributes_;
-  mode_t noMoreOpen_ = 0;
 };

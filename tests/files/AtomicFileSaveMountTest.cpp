@@ -73,29 +73,35 @@ TEST_F(AtomicFileSaveOnMount, SavesWhereTheFileSystemRefusesEveryMode)
   }
 }
 
-// Where the access list cannot be carried (extended attributes read-only), the saved file
-// gives no class of users rights it did not have: the owning group, which could not read,
-// still cannot (the mode is not the list's mask, 0660, but 0600), whether or not the mount
-// also refuses the mode.
-TEST_F(AtomicFileSaveOnMount, AnAccessListThatCannotBeCarriedOpensNothing)
+// Where the access list cannot be carried (extended attributes read-only), the document takes
+// the new contents in place and keeps its list: user 4242 may still write it, and the owning
+// group, which could not read it, still cannot; whether or not the mount also refuses the mode.
+TEST_F(AtomicFileSaveOnMount, AnAccessListThatCannotBeCarriedStaysWithTheDocument)
 {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can act as other users";
   if (!HasTool("setfacl")) GTEST_SKIP() << "setfacl (acl) is not installed";
   const Umask mask(0022);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
   for (const char* options : {"--xattr-ro", "--xattr-ro --chmod-deny"}) {
     SCOPED_TRACE(options);
     const std::string inSource = Source() + "/plan.cbn";
     ASSERT_TRUE(WriteFileBytes(inSource, kOldBytes));
+    ASSERT_EQ(::chown(inSource.c_str(), kOwner.uid, kTeam), 0);
     ASSERT_EQ(::chmod(inSource.c_str(), 0640), 0);
     ASSERT_TRUE(RunQuietly("setfacl -m u:4242:rw,g::--- '" + inSource + "'"));
-    ASSERT_EQ(StatusOf(inSource).st_mode & 07777, 0660u);
+    const std::optional<std::string> list = AttributeOf(inSource, kAccessList);
+    ASSERT_TRUE(list.has_value());
+    const struct stat before = StatusOf(inSource);
     {
       const BindMount mount(Source(), MountPoint(), options);
       ASSERT_MOUNTED(mount);
       EXPECT_TRUE(SaveText(MountPoint() + "/plan.cbn", "new"));
     }
     EXPECT_EQ(FileBytes(inSource), "new");
-    EXPECT_FALSE(AttributeOf(inSource, kAccessList).has_value());
-    EXPECT_EQ(StatusOf(inSource).st_mode & 07777, 0600u);
+    ExpectTheSameFile(before, inSource);
+    EXPECT_EQ(AttributeOf(inSource, kAccessList), list);
+    EXPECT_EQ(OpenErrorAs(kColleague, inSource, O_RDWR), 0);
+    EXPECT_EQ(OpenErrorAs(kOtherTeamMember, inSource, O_RDONLY), EACCES);
     ASSERT_EQ(::unlink(inSource.c_str()), 0);
   }
 }
@@ -206,28 +212,44 @@ TEST_F(AtomicFileSaveOnMount, NobodyButItsOwnerMayOpenTheFileWhileItIsWritten)
 }
 
 // Through a mount whose extended attributes are read-only or hidden, a list the new file takes
-// from its folder's default (naming user 4244) cannot be removed: the file saved is left less
-// open rather than more, and 4244, whom the old file shut out, still cannot read it.
+// from its folder's default (naming user 4244) cannot be removed. Where it would give 4244
+// more than the old file did (its group may read, others may not), the document takes the
+// new contents in place: 4244, whom it shut out, still cannot read it, and its group still
+// can. Where it would not (group and others alike), the file is replaced as anywhere else.
 TEST_F(AtomicFileSaveOnMount, AListTheFolderPassesOnOpensNothingWhereItCannotBeRemoved)
 {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can act as other users";
   if (!HasTool("setfacl")) GTEST_SKIP() << "setfacl (acl) is not installed";
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
   ASSERT_TRUE(RunQuietly("setfacl -d -m u:4244:rwx,m::rwx '" + Source() + "'"));
+  const struct
+  {
+    mode_t mode;
+    int strangerReads; // 0, or EACCES
+    bool inPlace;
+  } cases[] = {{0640, EACCES, true}, {0644, 0, false}};
   for (const char* options : {"--xattr-ro", "--xattr-none"}) {
-    SCOPED_TRACE(options);
-    const std::string inSource = Source() + "/plan.cbn";
-    ASSERT_TRUE(WriteFileBytes(inSource, kOldBytes));
-    ASSERT_TRUE(RunQuietly("setfacl -b '" + inSource + "'"));
-    ASSERT_EQ(::chmod(inSource.c_str(), 0640), 0);
-    ASSERT_EQ(OpenErrorAs(kStranger, inSource, O_RDONLY), EACCES);
-    {
-      const BindMount mount(Source(), MountPoint(), options);
-      ASSERT_MOUNTED(mount);
-      EXPECT_TRUE(SaveText(MountPoint() + "/plan.cbn", "new"));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(options) + ", mode " + std::to_string(c.mode));
+      const std::string inSource = Source() + "/plan.cbn";
+      ASSERT_TRUE(WriteFileBytes(inSource, kOldBytes));
+      ASSERT_TRUE(RunQuietly("setfacl -b '" + inSource + "'"));
+      ASSERT_EQ(::chown(inSource.c_str(), kOwner.uid, kTeam), 0);
+      ASSERT_EQ(::chmod(inSource.c_str(), c.mode), 0);
+      ASSERT_EQ(OpenErrorAs(kStranger, inSource, O_RDONLY), c.strangerReads);
+      const struct stat before = StatusOf(inSource);
+      {
+        const BindMount mount(Source(), MountPoint(), options);
+        ASSERT_MOUNTED(mount);
+        EXPECT_TRUE(SaveText(MountPoint() + "/plan.cbn", "new"));
+      }
+      EXPECT_EQ(FileBytes(inSource), "new");
+      EXPECT_EQ(StatusOf(inSource).st_ino == before.st_ino, c.inPlace);
+      EXPECT_EQ(StatusOf(inSource).st_uid, kOwner.uid);
+      EXPECT_EQ(StatusOf(inSource).st_mode & 07777, c.mode);
+      EXPECT_EQ(OpenErrorAs(kStranger, inSource, O_RDONLY), c.strangerReads);
+      EXPECT_EQ(OpenErrorAs(kOtherTeamMember, inSource, O_RDONLY), 0);
+      ASSERT_EQ(::unlink(inSource.c_str()), 0);
     }
-    EXPECT_EQ(FileBytes(inSource), "new");
-    EXPECT_EQ(OpenErrorAs(kStranger, inSource, O_RDONLY), EACCES);
-    ASSERT_EQ(::unlink(inSource.c_str()), 0);
   }
 }
