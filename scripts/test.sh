@@ -50,6 +50,9 @@ export CUBENOR_REQUIRE_DISPLAY=1
 # The save's tests on FUSE mounts (bindfs) skip where no mount can be made; as root, with
 # FUSE at hand, one can, and a test that cannot make it fails.
 if [[ $(id -u) -eq 0 && -e /dev/fuse ]]; then export CUBENOR_REQUIRE_FUSE=1; fi
+# Root can mount a tmpfs, on which they show a full disk and more attribute names than
+# listxattr returns.
+if [[ $(id -u) -eq 0 ]]; then export CUBENOR_REQUIRE_TMPFS=1; fi
 mkdir -p "$CUBENOR_TEST_OUTPUT"
 
 ctest --test-dir "$build" -j"$jobs" --output-on-failure "$@"

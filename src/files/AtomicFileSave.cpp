@@ -11,6 +11,7 @@
 #include "files/FileDescriptor.h"
 #include "files/FileGuards.h"
 #include "files/FolderTemporaryFile.h"
+#include "files/InPlaceCopy.h"
 
 // Plain POSIX calls on the path's bytes: a name that is not valid UTF-8 (a Latin-1 "café"
 // from an older disk) would not survive the toolkit's file names.
@@ -124,18 +125,23 @@ bool SaveFileAtomically(const std::string& path, const std::function<bool(std::o
   };
   const bool replacing = ::fstatat(folder.Get(), name.c_str(), &existing, 0) == 0;
   if (!replacing && errno != ENOENT) return false;
-  // Never put a file in a folder's place, nor write over the target in place; and a file its
-  // user protected from writing, or someone else's, is not replaced behind their back.
+  // Never put a file in the place of a folder or anything else than a file; and a file its
+  // user protected from writing, or someone else's, is not written behind their back.
   if (replacing &&
       (!S_ISREG(existing.st_mode) || ::faccessat(folder.Get(), name.c_str(), W_OK, AT_EACCESS) != 0))
     return false;
-  // Made no more open than the old file from the start: a reader who opened it during the
-  // write would keep it after the rename.
+  // Open to its owner alone until the old file's guards are in place: a reader who opened it
+  // during the write would keep it after the rename.
   const FileGuards guards = replacing ? FileGuards::Read(target, existing) : FileGuards();
-  FolderTemporaryFile temporary(folder.Get(), replacing ? guards.NoMoreOpenPermissions() : 0666);
+  FolderTemporaryFile temporary(folder.Get(), replacing ? guards.PermissionsWhileWritten() : 0666);
   if (!temporary.IsOpen()) return false;
   if (replacing) guards.DropInheritedAccessList(temporary.Descriptor());
   if (!WriteAll(temporary.Descriptor(), write)) return false;
-  if (replacing && !guards.GiveTo(temporary.Descriptor())) return false;
+  // A new file that cannot be the old one's owner's and group's, or take its mode and access
+  // list, would take the document away from them, shut people out or let them in: the old
+  // file takes the contents instead.
+  if (replacing &&
+      (!guards.KeepOwnerAndGroup(temporary.Descriptor()) || !guards.GiveTo(temporary.Descriptor())))
+    return CopyInPlace(folder.Get(), name, existing, temporary.Descriptor());
   return ::fsync(temporary.Descriptor()) == 0 && temporary.PutInPlaceOf(name) && SyncFolder(folder.Get());
 }

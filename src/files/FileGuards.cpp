@@ -2,11 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <sys/xattr.h>
 #include <unistd.h>
-
-#include "files/PosixAccessList.h"
 
 namespace {
 
@@ -28,16 +25,21 @@ template <typename Call> std::optional<std::string> ReadSized(Call call)
   return std::nullopt;
 }
 
-// How file systems and rights answer a change they do not make: a FUSE mount of a network
-// share or a phone refuses chmod, a user may not give a file away, a file system without
-// extended attributes or with read-only ones refuses them.
-bool IsRefusal(int error)
+// A file system without extended attributes, or a mount that hides them, answers so.
+bool IsNotSupported(int error)
 {
-  return error == EPERM || error == EACCES || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS ||
-         error == EINVAL || error == EROFS;
+  return error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
 }
 
-constexpr mode_t kGroupBits = 0070;
+// The attribute that holds a file's access list, in the kernel's own format: carried as it is.
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+bool GroupGoesBeyondOthers(mode_t mode)
+{
+  const mode_t group = (mode >> 3) & 07;
+  const mode_t others = mode & 07;
+  return (group & ~others) != 0;
+}
 
 } // namespace
 
@@ -45,41 +47,38 @@ FileGuards FileGuards::Read(const std::string& path, const struct stat& status)
 {
   FileGuards guards;
   guards.status_ = status;
-  guards.noMoreOpen_ = status.st_mode & 0777;
+  guards.ReadAccessList(path);
+  guards.ReadOtherAttributes(path);
+  return guards;
+}
+
+void FileGuards::ReadAccessList(const std::string& path)
+{
+  accessList_ = ReadSized([&path](char* buffer, std::size_t size) {
+    return ::getxattr(path.c_str(), kAccessList, buffer, size);
+  });
+  // A list that is there but cannot be read cannot be carried either.
+  hasAccessList_ = accessList_ || (errno != ENODATA && !IsNotSupported(errno));
+}
+
+void FileGuards::ReadOtherAttributes(const std::string& path)
+{
   const std::optional<std::string> names =
       ReadSized([&path](char* buffer, std::size_t size) { return ::listxattr(path.c_str(), buffer, size); });
-  if (!names) return guards;
+  if (!names) return;
   for (const char* name = names->c_str(); name < names->c_str() + names->size();
        name += std::strlen(name) + 1) {
+    if (std::strcmp(name, kAccessList) == 0) continue;
     const std::optional<std::string> value = ReadSized([&path, name](char* buffer, std::size_t size) {
       return ::getxattr(path.c_str(), name, buffer, size);
     });
-    if (!value) continue;
-    if (std::strcmp(name, PosixAccessList::kAttributeName) == 0) {
-      guards.hasAccessList_ = true;
-      const std::optional<PosixAccessList> list = PosixAccessList::Read(*value);
-      // A list this program cannot read: only the owner's rights are surely no more open.
-      guards.noMoreOpen_ = list ? list->NoMoreOpenPermissions() : status.st_mode & 0700;
-    }
-    guards.attributes_.emplace_back(name, *value);
+    if (value) attributes_.emplace_back(name, *value);
   }
-  return guards;
 }
 
 void FileGuards::DropInheritedAccessList(int fd) const
 {
-  if (!hasAccessList_) ::fremovexattr(fd, PosixAccessList::kAttributeName);
-}
-
-bool FileGuards::GiveTo(int fd) const
-{
-  const bool groupKept = KeepOwnerAndGroup(fd);
-  const bool listCarried = CarryAttributes(fd);
-  mode_t mode =
-      (hasAccessList_ && !listCarried) ? (status_.st_mode & 07000) | noMoreOpen_ : status_.st_mode & 07777;
-  // Others' rights to the group the file was made with (a set-group-ID folder's, the user's).
-  if (!groupKept) mode &= ~kGroupBits | ((mode & 07) << 3);
-  return ::fchmod(fd, mode) == 0 || IsRefusal(errno);
+  if (!hasAccessList_) ::fremovexattr(fd, kAccessList);
 }
 
 // Root gives a user's file back to them; a user keeps a group they belong to against a
@@ -90,19 +89,41 @@ bool FileGuards::KeepOwnerAndGroup(int fd) const
   {
   };
   if (::fstat(fd, &made) != 0) return false;
-  if (made.st_uid == status_.st_uid && made.st_gid == status_.st_gid) return true;
-  if (::fchown(fd, status_.st_uid, status_.st_gid) == 0) return true;
-  // The file then stays this user's; the group matters more, as it opens the file to people.
-  return ::fchown(fd, static_cast<uid_t>(-1), status_.st_gid) == 0 || made.st_gid == status_.st_gid;
+  if (made.st_uid != status_.st_uid || made.st_gid != status_.st_gid) {
+    if (::fchown(fd, status_.st_uid, status_.st_gid) != 0 || ::fstat(fd, &made) != 0) return false;
+  }
+  return made.st_uid == status_.st_uid && made.st_gid == status_.st_gid;
 }
 
-// Returns whether the access list went over, where the old file had one.
+bool FileGuards::GiveTo(int fd) const
+{
+  if (!CarryAttributes(fd) && hasAccessList_) return false;
+  const mode_t mode = status_.st_mode & 07777;
+  // A list the folder passed on that may stay gives its named users and groups the group
+  // class's rights: where those go further than others', they would gain rights.
+  if (!hasAccessList_ && !RemoveAccessList(fd) && GroupGoesBeyondOthers(mode)) return false;
+  ::fchmod(fd, mode);
+  struct stat given
+  {
+  };
+  return ::fstat(fd, &given) == 0 && (given.st_mode & 07777) == mode;
+}
+
+// Returns whether the access list went over, where the old file had one. It goes first: it
+// replaces whatever list the file inherited.
 bool FileGuards::CarryAttributes(int fd) const
 {
-  bool listCarried = false;
-  for (const auto& [name, value] : attributes_) {
-    const bool carried = ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0;
-    if (name == PosixAccessList::kAttributeName) listCarried = carried;
-  }
+  const bool listCarried =
+      accessList_ && ::fsetxattr(fd, kAccessList, accessList_->data(), accessList_->size(), 0) == 0;
+  for (const auto& [name, value] : attributes_)
+    ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0);
   return listCarried;
+}
+
+// Whether the file surely has no access list now: removed, or there was none to remove. A
+// mount that refuses the removal may still show a list, or say there is none while it hides
+// one: nothing else tells.
+bool FileGuards::RemoveAccessList(int fd)
+{
+  return ::fremovexattr(fd, kAccessList) == 0 || errno == ENODATA;
 }

@@ -50,12 +50,15 @@ FolderTemporaryFile::FolderTemporaryFile(int folder, mode_t permissions, Naming 
 
 FolderTemporaryFile::~FolderTemporaryFile()
 {
+  // Closed first: a FUSE mount keeps a file removed while open under a name of its own
+  // (.fuse_hidden...) until it is closed.
+  file_.Close();
   if (!hiddenName_.empty()) ::unlinkat(folder_, hiddenName_.c_str(), 0);
 }
 
 bool FolderTemporaryFile::OpenUnnamed(mode_t permissions)
 {
-  FileDescriptor file(::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions));
+  FileDescriptor file(::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, permissions));
   // Without /proc it could never be given a name: better a hidden name from the start.
   if (!file.IsOpen() || ::access(DescriptorPath(file.Get()).c_str(), F_OK) != 0) return false;
   file_ = std::move(file);
@@ -66,7 +69,7 @@ bool FolderTemporaryFile::OpenUnderHiddenName(mode_t permissions)
 {
   return TakeHiddenName(hiddenName_, [this, permissions](const std::string& name) {
     file_ =
-        FileDescriptor(::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
+        FileDescriptor(::openat(folder_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
     return file_.IsOpen();
   });
 }

@@ -25,6 +25,7 @@ public:
   FolderTemporaryFile& operator=(const FolderTemporaryFile&) = delete;
 
   bool IsOpen() const { return file_.IsOpen(); }
+  // Open for reading too: a save that writes into the old file copies the contents from here.
   int Descriptor() const { return file_.Get(); }
   // The hidden name the file has in the folder; empty while it has none.
   const std::string& HiddenName() const { return hiddenName_; }

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include "AsAnotherUser.h"
 #include "FileAttributes.h"
 #include "FileBytes.h"
 #include "SaveFixture.h"
 #include "TemporaryWatch.h"
+#include "TmpfsMount.h"
 #include "Umask.h"
 #include "files/AtomicFileSave.h"
 
@@ -98,4 +103,40 @@ TEST_F(AtomicFileSave, KeepsTheAccessListAndExtendedAttributes)
     EXPECT_EQ(saved.st_gid, old.st_gid);
     EXPECT_EQ(folder.Entries(), Names{"plan.cbn"});
   }
+}
+
+// A document with an access list (user 4242 may write, its group 4250 may not read) and more
+// attribute names than listxattr hands back (300 names of 240 characters, which tmpfs takes):
+// its list is read by its own name and kept, and the group stays shut out.
+TEST_F(AtomicFileSave, KeepsTheAccessListWhereTheAttributeNamesCannotBeListed)
+{
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can act as other users and mount a tmpfs";
+  if (!HasTool("setfacl")) GTEST_SKIP() << "setfacl (acl) is not installed";
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  const std::string memory = InFolder("memoire");
+  ASSERT_EQ(::mkdir(memory.c_str(), 0755), 0);
+  const TmpfsMount mount(memory, "mode=0755");
+  ASSERT_MOUNTED(mount);
+  const std::string path = memory + "/plan.cbn";
+  ASSERT_TRUE(WriteFileBytes(path, kOldBytes));
+  ASSERT_EQ(::chown(path.c_str(), 0, kTeam), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(RunQuietly("setfacl -m u:4242:rw,g::--- '" + path + "'"));
+  for (int i = 0; i < 300; ++i) {
+    std::string name = "user." + std::to_string(i) + "-";
+    name.resize(240, 'n');
+    ASSERT_EQ(::setxattr(path.c_str(), name.c_str(), "v", 1, 0), 0) << name;
+  }
+  std::string names(1 << 17, '\0');
+  ASSERT_LT(::listxattr(path.c_str(), names.data(), names.size()), 0);
+  ASSERT_EQ(errno, E2BIG);
+  const std::optional<std::string> list = AttributeOf(path, kAccessList);
+  const mode_t mode = StatusOf(path).st_mode & 07777;
+
+  EXPECT_TRUE(SaveText(path, "new"));
+  EXPECT_EQ(FileBytes(path), "new");
+  EXPECT_EQ(AttributeOf(path, kAccessList), list);
+  EXPECT_EQ(StatusOf(path).st_mode & 07777, mode);
+  EXPECT_EQ(OpenErrorAs(kOtherTeamMember, path, O_RDONLY), EACCES);
+  EXPECT_EQ(OpenErrorAs(kColleague, path, O_RDWR), 0);
 }

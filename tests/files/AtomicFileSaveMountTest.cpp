@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "AsAnotherUser.h"
 #include "BindMount.h"
 #include "FileAttributes.h"
 #include "FileBytes.h"
@@ -27,14 +30,6 @@ protected:
   std::string Source() const { return InFolder("src"); }
   std::string MountPoint() const { return InFolder("mnt"); }
 };
-
-#define ASSERT_MOUNTED(mount)                                                                                \
-  do {                                                                                                       \
-    if (!(mount).IsMounted()) {                                                                              \
-      if (BindMount::Required()) FAIL() << (mount).Reason() << " (CUBENOR_REQUIRE_FUSE is set)";             \
-      GTEST_SKIP() << (mount).Reason();                                                                      \
-    }                                                                                                        \
-  } while (false)
 
 } // namespace
 
@@ -78,29 +73,183 @@ TEST_F(AtomicFileSaveOnMount, SavesWhereTheFileSystemRefusesEveryMode)
   }
 }
 
-// Where the access list cannot be carried (extended attributes read-only), the saved file
-// gives no class of users rights it did not have: the owning group, which could not read,
-// still cannot (the mode is not the list's mask, 0660, but 0600), whether or not the mount
-// also refuses the mode.
-TEST_F(AtomicFileSaveOnMount, AnAccessListThatCannotBeCarriedOpensNothing)
+// Where the access list cannot be carried (extended attributes read-only), the document takes
+// the new contents in place and keeps its list: user 4242 may still write it, and the owning
+// group, which could not read it, still cannot; whether or not the mount also refuses the mode.
+TEST_F(AtomicFileSaveOnMount, AnAccessListThatCannotBeCarriedStaysWithTheDocument)
 {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can act as other users";
   if (!HasTool("setfacl")) GTEST_SKIP() << "setfacl (acl) is not installed";
   const Umask mask(0022);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
   for (const char* options : {"--xattr-ro", "--xattr-ro --chmod-deny"}) {
     SCOPED_TRACE(options);
     const std::string inSource = Source() + "/plan.cbn";
     ASSERT_TRUE(WriteFileBytes(inSource, kOldBytes));
+    ASSERT_EQ(::chown(inSource.c_str(), kOwner.uid, kTeam), 0);
     ASSERT_EQ(::chmod(inSource.c_str(), 0640), 0);
     ASSERT_TRUE(RunQuietly("setfacl -m u:4242:rw,g::--- '" + inSource + "'"));
-    ASSERT_EQ(StatusOf(inSource).st_mode & 07777, 0660u);
+    const std::optional<std::string> list = AttributeOf(inSource, kAccessList);
+    ASSERT_TRUE(list.has_value());
+    const struct stat before = StatusOf(inSource);
     {
       const BindMount mount(Source(), MountPoint(), options);
       ASSERT_MOUNTED(mount);
       EXPECT_TRUE(SaveText(MountPoint() + "/plan.cbn", "new"));
     }
     EXPECT_EQ(FileBytes(inSource), "new");
-    EXPECT_FALSE(AttributeOf(inSource, kAccessList).has_value());
-    EXPECT_EQ(StatusOf(inSource).st_mode & 07777, 0600u);
+    ExpectTheSameFile(before, inSource);
+    EXPECT_EQ(AttributeOf(inSource, kAccessList), list);
+    EXPECT_EQ(OpenErrorAs(kColleague, inSource, O_RDWR), 0);
+    EXPECT_EQ(OpenErrorAs(kOtherTeamMember, inSource, O_RDONLY), EACCES);
     ASSERT_EQ(::unlink(inSource.c_str()), 0);
+  }
+}
+
+// A mount that will not give a new file away (it refuses a change of owner, answers it with
+// success and makes none, or makes every new file its mounter's): the document takes the new
+// contents in place and stays its owner's, in its group, with its mode, attributes and second
+// hard link. Root saves another user's document; on the last, a user saves their own.
+TEST_F(AtomicFileSaveOnMount, ADocumentStaysItsOwnersWhereTheMountKeepsNewFilesItsOwn)
+{
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make the files of other users";
+  if (!HasTool("setfattr")) GTEST_SKIP() << "setfattr (attr) is not installed";
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(Source().c_str(), 0777), 0);
+  const User root{0, 0, {}};
+  const struct
+  {
+    const char* options;
+    User saver;
+    User owner;
+    gid_t group;
+    mode_t mode;
+  } cases[] = {
+      {"--chown-deny", root, kOwner, kTeam, 0640},
+      {"--chown-ignore --chgrp-ignore", root, kOwner, kTeam, 0640},
+      {"--create-as-mounter", kColleague, kColleague, kColleague.gid, 0644},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    const std::string inSource = Source() + "/plan.cbn";
+    ASSERT_TRUE(WriteFileBytes(inSource, kOldBytes));
+    ASSERT_EQ(::chown(inSource.c_str(), c.owner.uid, c.group), 0);
+    ASSERT_EQ(::chmod(inSource.c_str(), c.mode), 0);
+    ASSERT_TRUE(RunQuietly("setfattr -n user.note -v garder '" + inSource + "'"));
+    ASSERT_EQ(::link(inSource.c_str(), (Source() + "/copie.cbn").c_str()), 0);
+    const struct stat old = StatusOf(inSource);
+    {
+      const BindMount mount(Source(), MountPoint(), c.options);
+      ASSERT_MOUNTED(mount);
+      EXPECT_EQ(SaveAs(c.saver, MountPoint() + "/plan.cbn"), 0);
+    }
+    EXPECT_EQ(FileBytes(inSource), "new");
+    ExpectTheSameFile(old, inSource);
+    EXPECT_EQ(AttributeOf(inSource, "user.note"), std::string("garder"));
+    EXPECT_EQ(TemporaryFolder::EntriesOf(Source()), (Names{"copie.cbn", "plan.cbn"}));
+    ASSERT_EQ(::unlink(inSource.c_str()), 0);
+    ASSERT_EQ(::unlink((Source() + "/copie.cbn").c_str()), 0);
+  }
+}
+
+// In a folder whose default access list names user 4244, root saves a document of group 4250,
+// mode 0640, with or without a list of its own. While it is written, the new file is root's
+// alone: no group or other bits, nothing for a user or group a list names; unnamed, or under
+// its hidden name on a mount that makes no unnamed file, where neither 4244 nor a member of
+// root's own group (which the new file has then) can open it.
+TEST_F(AtomicFileSaveOnMount, NobodyButItsOwnerMayOpenTheFileWhileItIsWritten)
+{
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can act as other users";
+  if (!HasTool("setfacl")) GTEST_SKIP() << "setfacl (acl) is not installed";
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  ASSERT_TRUE(RunQuietly("setfacl -d -m u:4244:rwx,m::rwx '" + Source() + "'"));
+  const User rootsGroupMember{4245, 0, {}};
+  const struct
+  {
+    bool throughMount;
+    const char* list; // for setfacl -m, or none
+  } cases[] = {{false, nullptr}, {false, "u:4242:rw"}, {true, nullptr}, {true, "u:4242:rw"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.throughMount ? "through bindfs, " : "in the folder, ")
+                                    << (c.list != nullptr ? c.list : "no list"));
+    const std::string inSource = Source() + "/plan.cbn";
+    ASSERT_TRUE(WriteFileBytes(inSource, kOldBytes));
+    ASSERT_EQ(::chown(inSource.c_str(), 0, kTeam), 0);
+    ASSERT_TRUE(RunQuietly("setfacl -b '" + inSource + "'"));
+    ASSERT_EQ(::chmod(inSource.c_str(), 0640), 0);
+    if (c.list != nullptr) {
+      ASSERT_TRUE(AddToAccessList(inSource, c.list));
+    }
+    {
+      std::optional<BindMount> mount;
+      if (c.throughMount) {
+        mount.emplace(Source(), MountPoint(), "");
+        ASSERT_MOUNTED(*mount);
+      }
+      const std::string folderSaved = c.throughMount ? MountPoint() : Source();
+      TemporaryWatch seen;
+      int strangerOpens = 0;
+      int groupMemberOpens = 0;
+      EXPECT_TRUE(SaveFileAtomically(folderSaved + "/plan.cbn", [&](std::ostream& out) {
+        seen = TemporaryWatch::Of(folderSaved);
+        if (c.throughMount) {
+          strangerOpens = OpenErrorAs(kStranger, seen.path, O_RDONLY);
+          groupMemberOpens = OpenErrorAs(rootsGroupMember, seen.path, O_RDONLY);
+        }
+        return WriteText(out, "new");
+      }));
+      ASSERT_TRUE(seen.found);
+      EXPECT_EQ(seen.permissions & 0077, 0u) << std::oct << seen.permissions;
+      EXPECT_EQ(seen.namedRights, 0u);
+      if (c.throughMount) {
+        EXPECT_EQ(strangerOpens, EACCES);
+        EXPECT_EQ(groupMemberOpens, EACCES);
+      }
+    }
+    EXPECT_EQ(FileBytes(inSource), "new");
+    ASSERT_EQ(::unlink(inSource.c_str()), 0);
+  }
+}
+
+// Through a mount whose extended attributes are read-only or hidden, a list the new file takes
+// from its folder's default (naming user 4244) cannot be removed. Where it would give 4244
+// more than the old file did (its group may read, others may not), the document takes the
+// new contents in place: 4244, whom it shut out, still cannot read it, and its group still
+// can. Where it would not (group and others alike), the file is replaced as anywhere else.
+TEST_F(AtomicFileSaveOnMount, AListTheFolderPassesOnOpensNothingWhereItCannotBeRemoved)
+{
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can act as other users";
+  if (!HasTool("setfacl")) GTEST_SKIP() << "setfacl (acl) is not installed";
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  ASSERT_TRUE(RunQuietly("setfacl -d -m u:4244:rwx,m::rwx '" + Source() + "'"));
+  const struct
+  {
+    mode_t mode;
+    int strangerReads; // 0, or EACCES
+    bool inPlace;
+  } cases[] = {{0640, EACCES, true}, {0644, 0, false}};
+  for (const char* options : {"--xattr-ro", "--xattr-none"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(options) + ", mode " + std::to_string(c.mode));
+      const std::string inSource = Source() + "/plan.cbn";
+      ASSERT_TRUE(WriteFileBytes(inSource, kOldBytes));
+      ASSERT_TRUE(RunQuietly("setfacl -b '" + inSource + "'"));
+      ASSERT_EQ(::chown(inSource.c_str(), kOwner.uid, kTeam), 0);
+      ASSERT_EQ(::chmod(inSource.c_str(), c.mode), 0);
+      ASSERT_EQ(OpenErrorAs(kStranger, inSource, O_RDONLY), c.strangerReads);
+      const struct stat before = StatusOf(inSource);
+      {
+        const BindMount mount(Source(), MountPoint(), options);
+        ASSERT_MOUNTED(mount);
+        EXPECT_TRUE(SaveText(MountPoint() + "/plan.cbn", "new"));
+      }
+      EXPECT_EQ(FileBytes(inSource), "new");
+      EXPECT_EQ(StatusOf(inSource).st_ino == before.st_ino, c.inPlace);
+      EXPECT_EQ(StatusOf(inSource).st_uid, kOwner.uid);
+      EXPECT_EQ(StatusOf(inSource).st_mode & 07777, c.mode);
+      EXPECT_EQ(OpenErrorAs(kStranger, inSource, O_RDONLY), c.strangerReads);
+      EXPECT_EQ(OpenErrorAs(kOtherTeamMember, inSource, O_RDONLY), 0);
+      ASSERT_EQ(::unlink(inSource.c_str()), 0);
+    }
   }
 }

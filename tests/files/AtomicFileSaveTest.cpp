@@ -3,15 +3,14 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
-#include <grp.h>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "AsAnotherUser.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "SaveFixture.h"
@@ -20,34 +19,10 @@
 
 namespace {
 
-// Runs body in a child process, which ends with what body returns; returns how it ended, as
-// waitpid tells it. The child leaves through _exit: nothing of the test runs twice.
-int StatusOfChild(const std::function<int()>& body)
-{
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(body());
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return status;
-}
-
 // Someone else than root, for the tests that run as root: rights are then checked for real.
 constexpr uid_t kUser = 65534;
 constexpr gid_t kGroupA = 4242;
 constexpr gid_t kGroupB = 4343;
-
-// The exit status of a child that saved path as uid with groups (the first its own group):
-// 0 saved, 1 refused, 2 it could not become that user.
-int SaveAs(uid_t uid, const std::vector<gid_t>& groups, const std::string& path)
-{
-  const int status = StatusOfChild([&] {
-    if (::getuid() != uid && (::setgroups(groups.size(), groups.data()) != 0 ||
-                              ::setgid(groups.front()) != 0 || ::setuid(uid) != 0))
-      return 2;
-    return SaveText(path, "new") ? 0 : 1;
-  });
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 } // namespace
 
@@ -71,16 +46,8 @@ TEST_F(AtomicFileSave, AFailureAnywhereLeavesTheOldFileWhole)
     std::function<bool(std::ostream&)> write;
   } cases[] = {
       {"the writer refuses before writing", [](std::ostream&) { return false; }},
-      {"the writer refuses after writing",
-       [](std::ostream& out) {
-         WriteText(out, "half");
-         return false;
-       }},
-      {"the writer throws",
-       [](std::ostream& out) -> bool {
-         WriteText(out, std::string(100'000, 'x'));
-         throw std::runtime_error("no memory left");
-       }},
+      {"the writer refuses after writing", RefuseAfterWriting},
+      {"the writer throws", ThrowAfterWriting},
       {"the disk fills up",
        [](std::ostream& out) {
          FileSizeLimit full(1000);
@@ -163,7 +130,7 @@ TEST_F(AtomicFileSave, RefusesAFileThisUserMayNotWrite)
     ASSERT_TRUE(WriteFileBytes(path, kOldBytes));
     ASSERT_EQ(::chown(path.c_str(), c.owner, c.owner == user ? group : 0), 0);
     ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-    EXPECT_EQ(SaveAs(user, {group}, path), c.saved ? 0 : 1);
+    EXPECT_EQ(SaveAs({user, group, {}}, path), c.saved ? 0 : 1);
     EXPECT_EQ(FileBytes(path), c.saved ? "new" : kOldBytes);
     EXPECT_EQ(StatusOf(path).st_uid, c.owner);
     EXPECT_EQ(StatusOf(path).st_mode & 07777, c.mode);
@@ -199,7 +166,7 @@ TEST_F(AtomicFileSave, KeepsTheOwnerAndGroupOfTheFileReplaced)
     ASSERT_TRUE(WriteFileBytes(path, kOldBytes));
     ASSERT_EQ(::chown(path.c_str(), kUser, c.group), 0);
     ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-    EXPECT_TRUE(c.asRoot ? SaveText(path, "new") : SaveAs(kUser, {kUser, kGroupA, kGroupB}, path) == 0);
+    EXPECT_TRUE(c.asRoot ? SaveText(path, "new") : SaveAs({kUser, kUser, {kGroupA, kGroupB}}, path) == 0);
     EXPECT_EQ(FileBytes(path), "new");
     const struct stat saved = StatusOf(path);
     EXPECT_EQ(saved.st_uid, kUser);

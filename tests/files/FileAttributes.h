@@ -17,6 +17,12 @@ inline bool HasTool(const std::string& name)
   return RunQuietly("command -v " + name);
 }
 
+// Gives the users and groups of entries ("u:4242:rw,g::---") those rights in path's access list.
+inline bool AddToAccessList(const std::string& path, const std::string& entries)
+{
+  return RunQuietly("setfacl -m " + entries + " '" + path + "'");
+}
+
 // An extended attribute of the file at path, empty when it has none of that name.
 inline std::optional<std::string> AttributeOf(const std::string& path, const char* name)
 {
