@@ -1,5 +1,7 @@
 #include "shapes/CCelPlan.h"
 
+#include <cmath>
+
 #include "math3d/Transfo3D.h"
 #include "platform/CurrentGL.h"
 #include "shapes/ShapeBounds.h"
@@ -33,6 +35,12 @@ void CCelPlan::ScanMinMax(ValeursMinMax& bounds)
   const double w = Width();
   const double h = w > l ? w / 2 : l / 2;
   ShapeBounds::WidenByCube(bounds, GetValNum(0), GetValNum(1), GetValNum(2), h);
+}
+
+double CCelPlan::Reach() const
+{
+  const double radius = std::hypot(Length() / 2, Width() / 2, kOutlineLift);
+  return ShapeBounds::ReachAbout(GetValNum(0), GetValNum(1), GetValNum(2), radius);
 }
 
 void CCelPlan::DrawRectangle(std::int64_t AffContour, std::int64_t AffSurface, const Layout& layout)
