@@ -127,7 +127,7 @@ void CCelCyl::ScanMinMax(ValeursMinMax& bounds)
 
 double CCelCyl::Reach() const
 {
-  const double rim = std::hypot(GetValNum(7), GetValNum(6) / 2);
+  const double rim = ShapeBounds::Length(GetValNum(7), GetValNum(6) / 2, 0);
   return ShapeBounds::ReachAbout(GetValNum(0), GetValNum(1), GetValNum(2), rim);
 }
 

@@ -1,7 +1,5 @@
 #include "shapes/CCelPlan.h"
 
-#include <cmath>
-
 #include "math3d/Transfo3D.h"
 #include "platform/CurrentGL.h"
 #include "shapes/ShapeBounds.h"
@@ -39,7 +37,7 @@ void CCelPlan::ScanMinMax(ValeursMinMax& bounds)
 
 double CCelPlan::Reach() const
 {
-  const double radius = std::hypot(Length() / 2, Width() / 2, kOutlineLift);
+  const double radius = ShapeBounds::Length(Length() / 2, Width() / 2, kOutlineLift);
   return ShapeBounds::ReachAbout(GetValNum(0), GetValNum(1), GetValNum(2), radius);
 }
 

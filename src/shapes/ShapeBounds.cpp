@@ -28,9 +28,14 @@ void WidenByPoint(ValeursMinMax& bounds, double x, double y, double z)
   WidenAxis(bounds.zMin, bounds.zMax, z, z);
 }
 
+double Length(double x, double y, double z)
+{
+  return std::sqrt(x * x + y * y + z * z);
+}
+
 double ReachAbout(double x, double y, double z, double radius)
 {
-  return std::hypot(x, y, z) + radius;
+  return Length(x, y, z) + radius;
 }
 
 } // namespace ShapeBounds
