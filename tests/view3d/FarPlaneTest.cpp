@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,62 +19,45 @@
 
 namespace {
 
-// A shape cell holding the values a calculation gave it.
-template <class Cell> std::shared_ptr<CCellule> Calculated(std::initializer_list<double> values)
+template <class Cell> std::shared_ptr<CCellule> New()
 {
-  auto cell = std::make_shared<Cell>();
-  std::int64_t i = 0;
-  for (const double value : values)
-    cell->SetValNum(value, i++);
-  cell->bCalcul = true;
-  return cell;
+  return std::make_shared<Cell>();
 }
 
-struct Placement
-{
-  std::array<double, 3> position;
-  std::array<double, 3> turn;
-};
-
-// The shapes of one size s, each placed and turned alike.
+// The shapes of the sweep, in the size s it gives them.
 struct ShapeKind
 {
   const char* name;
-  std::shared_ptr<CCellule> (*make)(const Placement& at, double s);
+  std::shared_ptr<CCellule> (*make)();
+  std::vector<double> sizes; // in units of s
+  std::vector<double> rest;  // values after the sizes
 };
 
+const ShapeKind kCube{"cube", New<CCelCube>, {1, 1, 1}, {}};
 const ShapeKind kShapes[] = {
-    {"cube",
-     [](const Placement& p, double s) {
-       return Calculated<CCelCube>(
-           {p.position[0], p.position[1], p.position[2], p.turn[0], p.turn[1], p.turn[2], s, s, s});
-     }},
-    {"box of negative sizes",
-     [](const Placement& p, double s) {
-       return Calculated<CCelCube>(
-           {p.position[0], p.position[1], p.position[2], p.turn[0], p.turn[1], p.turn[2], -s, s, -s});
-     }},
-    {"rectangle normal to X",
-     [](const Placement& p, double s) {
-       return Calculated<CCelPlanX>(
-           {p.position[0], p.position[1], p.position[2], p.turn[0], p.turn[1], p.turn[2], s, s});
-     }},
-    {"rectangle normal to Y",
-     [](const Placement& p, double s) {
-       return Calculated<CCelPlanY>(
-           {p.position[0], p.position[1], p.position[2], p.turn[0], p.turn[1], p.turn[2], s, s});
-     }},
-    {"rectangle normal to Z",
-     [](const Placement& p, double s) {
-       return Calculated<CCelPlanZ>(
-           {p.position[0], p.position[1], p.position[2], p.turn[0], p.turn[1], p.turn[2], s, s});
-     }},
-    {"cylinder",
-     [](const Placement& p, double s) {
-       return Calculated<CCelCyl>(
-           {p.position[0], p.position[1], p.position[2], p.turn[0], p.turn[1], p.turn[2], s, s / 2, 12});
-     }},
+    kCube,
+    {"box of negative sizes", New<CCelCube>, {-1, 1, -1}, {}},
+    {"rectangle normal to X", New<CCelPlanX>, {1, 1}, {}},
+    {"rectangle normal to Y", New<CCelPlanY>, {1, 1}, {}},
+    {"rectangle normal to Z", New<CCelPlanZ>, {1, 1}, {}},
+    {"cylinder", New<CCelCyl>, {1, 0.5}, {12}},
 };
+
+// A shape of the kind at position, turned, holding the values a calculation gave it.
+std::shared_ptr<CCellule> Placed(const ShapeKind& kind, const std::array<double, 3>& position,
+                                 const std::array<double, 3>& turn, double s)
+{
+  std::vector<double> values{position.begin(), position.end()};
+  values.insert(values.end(), turn.begin(), turn.end());
+  for (const double size : kind.sizes)
+    values.push_back(size * s);
+  values.insert(values.end(), kind.rest.begin(), kind.rest.end());
+  std::shared_ptr<CCellule> cell = kind.make();
+  for (std::size_t i = 0; i < values.size(); ++i)
+    cell->SetValNum(values[i], static_cast<std::int64_t>(i));
+  cell->bCalcul = true;
+  return cell;
+}
 
 // The view as it opens, and turned by the user: by its buttons, and by a drag.
 struct ViewTurn
@@ -155,8 +137,7 @@ TEST(FarPlane, HoldsTheWholeTurnedBoxFarDownTheLineOfSight)
   std::vector<std::string> clipped;
   for (const ViewTurn& viewTurn : kViewTurns) {
     ExpectWholeBeforeTheFarPlane("box at (0, 0, -1e6), sizes 5e5, turned (35.26, 0, 45)",
-                                 Calculated<CCelCube>({0, 0, -1e6, 35.26, 0, 45, 5e5, 5e5, 5e5}), viewTurn,
-                                 clipped);
+                                 Placed(kCube, {0, 0, -1e6}, {35.26, 0, 45}, 5e5), viewTurn, clipped);
   }
   EXPECT_TRUE(clipped.empty()) << Listed(clipped);
 }
@@ -169,6 +150,8 @@ TEST(FarPlane, HoldsEveryTurnedShapeOfAFarSweep)
   const std::array<double, 3> axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
   const double distances[] = {1e6, 1e7, 1e8, 1e9};
   const double sizes[] = {0.05, 0.1, 0.25, 0.5};
+  // A cube's space diagonal along Z; the diagonal of the rectangle normal to X, then Y, then
+  // Z, and a cylinder's rim, along Z; and a turn about all three axes.
   const std::array<double, 3> turns[] = {{35.26, 0, 45}, {45, 0, 0}, {0, 45, 0}, {0, 90, 45}, {30, 60, 20}};
   std::vector<std::string> clipped;
   std::size_t scenes = 0;
@@ -176,14 +159,15 @@ TEST(FarPlane, HoldsEveryTurnedShapeOfAFarSweep)
     for (const double distance : distances) {
       for (const double size : sizes) {
         for (const auto& turn : turns) {
-          const Placement at{{axis[0] * distance, axis[1] * distance, axis[2] * distance}, turn};
+          const std::array<double, 3> position{axis[0] * distance, axis[1] * distance, axis[2] * distance};
           for (const ShapeKind& kind : kShapes) {
             for (const ViewTurn& viewTurn : kViewTurns) {
               std::ostringstream name;
-              name << kind.name << " at (" << at.position[0] << ", " << at.position[1] << ", "
-                   << at.position[2] << "), size " << size * distance << ", turned (" << turn[0] << ", "
-                   << turn[1] << ", " << turn[2] << ")";
-              ExpectWholeBeforeTheFarPlane(name.str(), kind.make(at, size * distance), viewTurn, clipped);
+              name << kind.name << " at (" << position[0] << ", " << position[1] << ", " << position[2]
+                   << "), size " << size * distance << ", turned (" << turn[0] << ", " << turn[1] << ", "
+                   << turn[2] << ")";
+              ExpectWholeBeforeTheFarPlane(name.str(), Placed(kind, position, turn, size * distance),
+                                           viewTurn, clipped);
               ++scenes;
             }
           }
