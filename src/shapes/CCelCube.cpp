@@ -109,6 +109,12 @@ void CCelCube::ScanMinMax(ValeursMinMax& bounds)
   ShapeBounds::WidenByCube(bounds, GetValNum(0), GetValNum(1), GetValNum(2), h);
 }
 
+double CCelCube::Reach() const
+{
+  const auto [l, w, e] = Sizes(*this);
+  return ShapeBounds::ReachAbout(GetValNum(0), GetValNum(1), GetValNum(2), ShapeBounds::Length(l, w, e) / 2);
+}
+
 void CCelCube::Draw3D(std::int64_t AffContour, std::int64_t AffSurface)
 {
   using namespace ShapePlacement;

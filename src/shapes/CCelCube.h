@@ -16,6 +16,8 @@ public:
   // A cube about the centre whose half-size is half the largest dimension, whatever the
   // box's turn. A negative dimension counts as its size, in the bounds as in the drawing.
   void ScanMinMax(ValeursMinMax& bounds) override;
+  // Centred on its position, the box turns within half its space diagonal of it.
+  double Reach() const override;
   // Six pale-yellow faces, then the twelve edges in black, each under its option.
   void Draw3D(std::int64_t AffContour, std::int64_t AffSurface) override;
 };

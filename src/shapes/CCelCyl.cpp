@@ -125,6 +125,12 @@ void CCelCyl::ScanMinMax(ValeursMinMax& bounds)
   ShapeBounds::WidenByCube(bounds, GetValNum(0), GetValNum(1), GetValNum(2), e);
 }
 
+double CCelCyl::Reach() const
+{
+  const double rim = ShapeBounds::Length(GetValNum(7), GetValNum(6) / 2, 0);
+  return ShapeBounds::ReachAbout(GetValNum(0), GetValNum(1), GetValNum(2), rim);
+}
+
 void CCelCyl::Draw3D(std::int64_t AffContour, std::int64_t AffSurface)
 {
   const std::int64_t n = TruncateToInteger(GetValNum(kFacetCountIndex), 0, kMaxFacets, 0);

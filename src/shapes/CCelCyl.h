@@ -21,6 +21,8 @@ public:
   // A cube about the centre whose half-size is the radius or half the length, either
   // taken by its size when negative, as in the drawing.
   void ScanMinMax(ValeursMinMax& bounds) override;
+  // Centred on its position, the cylinder turns within the distance of its rims from it.
+  double Reach() const override;
   // Two caps and the side in the face colour, then the two rims in white. The facet
   // count is truncated toward zero, at most kMaxFacets; with fewer than one facet (NaN
   // included) nothing is sent.

@@ -1,5 +1,7 @@
 #include "shapes/CCelLigne.h"
 
+#include <algorithm>
+
 #include "platform/CurrentGL.h"
 #include "shapes/ShapeBounds.h"
 #include "shapes/ShapeDefaults.h"
@@ -37,6 +39,12 @@ void CCelLigne::ScanMinMax(ValeursMinMax& bounds)
 {
   ShapeBounds::WidenByPoint(bounds, GetValNum(0), GetValNum(1), GetValNum(2));
   ShapeBounds::WidenByPoint(bounds, GetValNum(3), GetValNum(4), GetValNum(5));
+}
+
+double CCelLigne::Reach() const
+{
+  return std::max(ShapeBounds::ReachAbout(GetValNum(0), GetValNum(1), GetValNum(2), 0),
+                  ShapeBounds::ReachAbout(GetValNum(3), GetValNum(4), GetValNum(5), 0));
 }
 
 void CCelLigne::Draw3D(std::int64_t, std::int64_t)

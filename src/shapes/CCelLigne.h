@@ -14,5 +14,7 @@ public:
 
   void Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
   void ScanMinMax(ValeursMinMax& bounds) override;
+  // The farther of its two ends.
+  double Reach() const override;
   void Draw3D(std::int64_t AffContour, std::int64_t AffSurface) override;
 };

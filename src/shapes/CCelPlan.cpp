@@ -35,6 +35,12 @@ void CCelPlan::ScanMinMax(ValeursMinMax& bounds)
   ShapeBounds::WidenByCube(bounds, GetValNum(0), GetValNum(1), GetValNum(2), h);
 }
 
+double CCelPlan::Reach() const
+{
+  const double radius = ShapeBounds::Length(Length() / 2, Width() / 2, kOutlineLift);
+  return ShapeBounds::ReachAbout(GetValNum(0), GetValNum(1), GetValNum(2), radius);
+}
+
 void CCelPlan::DrawRectangle(std::int64_t AffContour, std::int64_t AffSurface, const Layout& layout)
 {
   using namespace ShapePlacement;

@@ -17,6 +17,9 @@ public:
 
   // A cube about the centre whose half-size is half the larger dimension.
   void ScanMinMax(ValeursMinMax& bounds) override;
+  // Centred on its position, the rectangle turns within half its diagonal of it, its
+  // outline's lift off the face included.
+  double Reach() const override;
 
 protected:
   // The parameters and labels common to the three classes; typeCode names the class.

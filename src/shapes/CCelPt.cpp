@@ -43,6 +43,11 @@ void CCelPt::ScanMinMax(ValeursMinMax& bounds)
   ShapeBounds::WidenByPoint(bounds, GetValNum(0), GetValNum(1), GetValNum(2));
 }
 
+double CCelPt::Reach() const
+{
+  return ShapeBounds::ReachAbout(GetValNum(0), GetValNum(1), GetValNum(2), 0);
+}
+
 void CCelPt::Draw3D(std::int64_t, std::int64_t)
 {
   GLLayer& gl = GL();

@@ -14,6 +14,8 @@ public:
 
   void Draw(DrawContext& g, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
   void ScanMinMax(ValeursMinMax& bounds) override;
+  // Its position's distance: its size is in pixels, not in the scene.
+  double Reach() const override;
   // A smoothed black point; the size parameter goes to OpenGL as the point size.
   void Draw3D(std::int64_t AffContour, std::int64_t AffSurface) override;
 };

@@ -1,5 +1,7 @@
 #include "shapes/ShapeBounds.h"
 
+#include <cmath>
+
 #include "math3d/ValeursMinMax.h"
 
 namespace ShapeBounds {
@@ -24,6 +26,16 @@ void WidenByPoint(ValeursMinMax& bounds, double x, double y, double z)
   WidenAxis(bounds.xMin, bounds.xMax, x, x);
   WidenAxis(bounds.yMin, bounds.yMax, y, y);
   WidenAxis(bounds.zMin, bounds.zMax, z, z);
+}
+
+double Length(double x, double y, double z)
+{
+  return std::sqrt(x * x + y * y + z * z);
+}
+
+double ReachAbout(double x, double y, double z, double radius)
+{
+  return Length(x, y, z) + radius;
 }
 
 } // namespace ShapeBounds

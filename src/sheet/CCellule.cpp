@@ -95,6 +95,11 @@ ParameterLabels CCellule::Commentaire() const
 
 void CCellule::ScanMinMax(ValeursMinMax&) {}
 
+double CCellule::Reach() const
+{
+  return 0;
+}
+
 bool CCellule::DrawableBounds(ValeursMinMax& bounds)
 {
   if (!IsShape()) return false;

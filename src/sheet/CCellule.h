@@ -90,6 +90,11 @@ public:
   virtual ParameterLabels Commentaire() const;
   // Widens the scene bounds to take in the cell's geometry.
   virtual void ScanMinMax(ValeursMinMax& bounds);
+  // How far from the origin a point the cell draws can lie, however the cell and the view
+  // are turned: its position's distance plus the radius of the sphere about the position
+  // that holds the shape in every turn. The 3-D view keeps its far plane beyond it. Here 0:
+  // text and number cells draw nothing.
+  virtual double Reach() const;
   // Whether the 3-D view can draw the cell, and then its own bounds: a shape whose values
   // are all finite and whose bounds lie within ValeursMinMax::kDrawingRange. Any other
   // (a text or number cell, a shape holding NaN, an infinity or 1e88) is neither drawn

@@ -1,5 +1,7 @@
 #include "sheet/CTableau.h"
 
+#include <algorithm>
+
 #include "math3d/ValeursMinMax.h"
 #include "sheet/SheetAxis.h"
 
@@ -17,6 +19,7 @@ void CTableau::InitTableau(std::int64_t rows, std::int64_t columns, std::int64_t
   yCell = 1;
   Modif = false;
   Xmini = Xmaxi = Ymini = Ymaxi = Zmini = Zmaxi = 0.0;
+  SceneReach = 0.0;
   SensLectHori = 1;
   SensLectVerti = 1;
   AffContour = 1;
@@ -83,10 +86,15 @@ void CTableau::EditCell(std::int64_t column, std::int64_t row)
 void CTableau::ScanMinMax()
 {
   ValeursMinMax bounds;
-  Data.ForEachCell([&bounds](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& cell) {
+  double reach = 0;
+  // One walk for both: every render of the 3-D view asks for them.
+  Data.ForEachCell([&bounds, &reach](std::int64_t, std::int64_t, const std::shared_ptr<CCellule>& cell) {
     ValeursMinMax own;
-    if (cell->DrawableBounds(own)) bounds.TakeIn(own);
+    if (!cell->DrawableBounds(own)) return;
+    bounds.TakeIn(own);
+    reach = std::max(reach, cell->Reach());
   });
+  SceneReach = reach;
   Xmini = bounds.xMin;
   Ymini = bounds.yMin;
   Zmini = bounds.zMin;

@@ -40,7 +40,10 @@ public:
   std::int64_t yCell = 0;
   CellGrid Data;
   bool Modif = false; // changes not saved
+  // The scene bounds, and how far from the origin the shapes they hold reach whatever the
+  // turns (CCellule::Reach); both as ScanMinMax last left them.
   double Xmini = 0, Xmaxi = 0, Ymini = 0, Ymaxi = 0, Zmini = 0, Zmaxi = 0;
+  double SceneReach = 0;
   bool bCalcul = false; // whole sheet calculated since the last edit
   std::int64_t SensLectHori = 0;
   std::int64_t SensLectVerti = 0;
@@ -132,7 +135,7 @@ public:
   void EditCell(std::int64_t column, std::int64_t row);
 
   // Recomputes the scene bounds from every cell the 3-D view can draw (DrawableBounds);
-  // they always take in the origin.
+  // they always take in the origin. SceneReach follows from the same cells.
   void ScanMinMax();
 
   // The edits of a document. Each keeps of a text only what a document stores

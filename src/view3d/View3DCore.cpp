@@ -116,11 +116,9 @@ bool View3DCore::Surface_Render()
 void View3DCore::KeepSceneBeforeFarPlane(double originZ)
 {
   // The scene turns about the origin, which lies at -originZ in front of the viewer, and
-  // no point of it is farther from the origin than the farthest corner of its bounds.
-  const CTableau& sheet = *oTableau;
-  const double reach = std::hypot(std::max(-sheet.Xmini, sheet.Xmaxi), std::max(-sheet.Ymini, sheet.Ymaxi),
-                                  std::max(-sheet.Zmini, sheet.Zmaxi));
-  const double farthest = (reach - originZ) * kDepthMargin;
+  // no point of it is farther from the origin than its shapes reach, however they are
+  // turned. The bounds would not do: a turned box's corners stand out of its cube.
+  const double farthest = (oTableau->SceneReach - originZ) * kDepthMargin;
   // Within the usual far plane the usual planes serve; beyond it both planes move out
   // together, keeping their ratio and so the depth buffer's precision across the scene.
   const double farPlane = std::isfinite(farthest) && farthest > kFarPlane ? farthest : kFarPlane;

@@ -51,15 +51,6 @@ Vec3 Centroid(const GLSimulator::Face& face)
   return {sum.x / n, sum.y / n, sum.z / n};
 }
 
-// The shape drawn with both options on, as the pipeline assembles it (identity view).
-GLSimulator Simulate(CCellule& cell, std::int64_t AffContour = 1, std::int64_t AffSurface = 1)
-{
-  GLSimulator gl;
-  ScopedGLLayer current(gl);
-  cell.Draw3D(AffContour, AffSurface);
-  return gl;
-}
-
 CountingGL Count(CCellule& cell)
 {
   CountingGL gl;
@@ -129,7 +120,7 @@ TEST(ShapeGeometry, VertexAndPrimitiveCounts)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const GLSimulator gl = Simulate(*c.cell);
+    const GLSimulator gl = SimulatedDraw3D(*c.cell);
     EXPECT_TRUE(gl.Errors().empty());
     EXPECT_EQ(gl.VertexCount(), c.vertices);
     for (const auto& [mode, count] : c.primitives)
@@ -147,7 +138,7 @@ TEST(ShapeGeometry, BoxFacesRunCounterClockwiseFromOutsideWithUnitNormalsOut)
   for (const Placement& p : placements) {
     SCOPED_TRACE(std::to_string(p.rx) + " " + std::to_string(p.ry) + " " + std::to_string(p.rz));
     const auto box = ShapeWith<CCelCube>({p.x, p.y, p.z, p.rx, p.ry, p.rz, 10, 7, 4});
-    const GLSimulator gl = Simulate(*box);
+    const GLSimulator gl = SimulatedDraw3D(*box);
     const auto faces = gl.Faces();
     ASSERT_EQ(faces.size(), 6u);
     for (const auto& face : faces) {
@@ -219,7 +210,7 @@ TEST(ShapeGeometry, PlacedShapesTurnAboutZThenYThenXThenMoveToTheirCentre)
 TEST(ShapeGeometry, BoxOutlineDrawsEachOfItsTwelveEdgesOnce)
 {
   const auto box = ShapeWith<CCelCube>({0, 0, 0, 0, 0, 0, 10, 7, 4});
-  const GLSimulator gl = Simulate(*box, 1, 0);
+  const GLSimulator gl = SimulatedDraw3D(*box, 1, 0);
   const auto segments = gl.Segments();
   ASSERT_EQ(segments.size(), 12u);
   std::set<std::pair<std::vector<double>, std::vector<double>>> edges;
@@ -254,7 +245,7 @@ TEST(ShapeGeometry, CylinderFacesPointOutAndItsWhiteRimsAreClosed)
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.facets) + " facets");
     const auto cylinder = ShapeWith<CCelCyl>({c.x, c.y, c.z, c.rx, c.ry, c.rz, 10, 5, c.facets});
-    const GLSimulator gl = Simulate(*cylinder);
+    const GLSimulator gl = SimulatedDraw3D(*cylinder);
     const auto faces = gl.Faces();
     const std::size_t n = static_cast<std::size_t>(c.facets);
     ASSERT_EQ(faces.size(), 2 + n);
@@ -287,7 +278,7 @@ TEST(ShapeGeometry, PlanesShowFromTheirNormalSide)
   };
   for (const auto& plane : planes) {
     SCOPED_TRACE(plane->GetType());
-    const GLSimulator gl = Simulate(*plane);
+    const GLSimulator gl = SimulatedDraw3D(*plane);
     const auto faces = gl.Faces();
     ASSERT_EQ(faces.size(), 1u);
     ExpectUnitAndAlongWinding(SentNormal(faces[0]), faces[0]);
@@ -364,7 +355,7 @@ TEST(ShapeGeometry, TurnedBoxReachesBeyondTheBoundsItReports)
 {
   const auto box = ShapeWith<CCelCube>({0, 0, 0, 0, 0, 45, 10, 10, 10});
   double reach = 0;
-  for (const auto& face : Simulate(*box).Faces()) {
+  for (const auto& face : SimulatedDraw3D(*box).Faces()) {
     for (const auto& v : face.vertices)
       reach = std::max(reach, std::abs(v.object.x));
   }
@@ -415,7 +406,7 @@ TEST(ShapeGeometry, HugeFacetCountsAreCappedAndASmallCylinderSendsOnlyItsOwnPoin
   }
   // After the largest cylinder, a small one sends its own points only.
   const auto small = ShapeWith<CCelCyl>({0, 0, 0, 0, 0, 0, 10, 5, 3});
-  const GLSimulator gl = Simulate(*small);
+  const GLSimulator gl = SimulatedDraw3D(*small);
   EXPECT_EQ(gl.VertexCount(), 22u);
   EXPECT_TRUE(GLSimulator::RepeatsFirstPoint(gl.Primitives().back()));
 }
@@ -436,7 +427,7 @@ TEST(ShapeGeometry, DegenerateCylinderSendsItsNaNSideNormals)
     EXPECT_TRUE(std::isnan(normals[i].Number(0)));
 
   // A new box has every corner at the origin and still sends six faces.
-  const GLSimulator box = Simulate(*std::make_shared<CCelCube>(), 0, 1);
+  const GLSimulator box = SimulatedDraw3D(*std::make_shared<CCelCube>(), 0, 1);
   EXPECT_EQ(box.Faces().size(), 6u);
   for (const auto& face : box.Faces()) {
     for (const auto& v : face.vertices)

@@ -10,3 +10,11 @@ std::string RecordedDraw3D(CCellule& cell, std::int64_t AffContour, std::int64_t
   cell.Draw3D(AffContour, AffSurface);
   return gl.Text();
 }
+
+GLSimulator SimulatedDraw3D(CCellule& cell, std::int64_t AffContour, std::int64_t AffSurface)
+{
+  GLSimulator gl;
+  ScopedGLLayer current(gl);
+  cell.Draw3D(AffContour, AffSurface);
+  return gl;
+}

@@ -322,6 +322,37 @@ TEST_F(SheetModel, ScanMinMaxAlwaysTakesInTheOrigin)
             (std::vector<double>{-7, 5, -1, 8, 0, 6}));
 }
 
+// The scene reaches as far as its farthest drawable shape; a shape the view leaves out, however far
+// it says it reaches, and text and number cells take no part.
+TEST_F(SheetModel, ScanMinMaxTakesTheFarthestReachOfTheShapesTheViewDraws)
+{
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  auto shapeAt = [](double reach, double x) {
+    auto shape = std::make_shared<TestShape>();
+    shape->box = {x, x, 0, 0, 0, 0};
+    shape->reach = reach;
+    return shape;
+  };
+  sheet->SceneReach = 99;
+  sheet->Data.Store(1, 1, MakeNumber("3"));
+  sheet->Data.Store(1, 2, MakeLabel("x"));
+  sheet->ScanMinMax();
+  EXPECT_EQ(sheet->SceneReach, 0);
+
+  sheet->Data.Store(2, 1, shapeAt(12, 10));
+  sheet->Data.Store(200, 50, shapeAt(7, -5));
+  auto undrawable = shapeAt(1e9, 1);
+  undrawable->SetValNum(nan, 0);
+  sheet->Data.Store(3, 1, undrawable);
+  sheet->Data.Store(3, 2, shapeAt(1e16, ValeursMinMax::kDrawingRange * 1.01));
+  sheet->ScanMinMax();
+  EXPECT_EQ(sheet->SceneReach, 12);
+
+  sheet->Data.Store(2, 1, nullptr);
+  sheet->ScanMinMax();
+  EXPECT_EQ(sheet->SceneReach, 7);
+}
+
 // The bounds take in only what the 3-D view can draw: a shape holding a value that is not
 // finite, or reaching beyond the drawing range, is left out whole; a far one within it counts.
 TEST_F(SheetModel, ScanMinMaxLeavesOutShapesTheViewCannotDraw)

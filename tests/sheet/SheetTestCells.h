@@ -36,7 +36,10 @@ public:
     bounds.zMax = std::max(bounds.zMax, box.zMax);
   }
 
+  double Reach() const override { return reach; }
+
   ValeursMinMax box;
+  double reach = 0;
 };
 
 inline std::shared_ptr<CCelNum> MakeNumber(const std::string& text)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SimulatedView.h"
 #include "doubles/GLSimulator.h"
 #include "doubles/RecordingGL.h"
 #include "math3d/ValeursMinMax.h"
@@ -21,8 +22,8 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// A shape as the view sees it: its centre's X as its one value, bounds about it to add to
-// the scene and one primitive to draw there.
+// A shape as the view sees it: its centre's X as its one value, a box about it for the
+// scene's bounds and reach, and one primitive to draw there.
 class SceneCell : public CCellule
 {
 public:
@@ -46,6 +47,8 @@ public:
     bounds.zMin = std::min(bounds.zMin, -half_[2]);
     bounds.zMax = std::max(bounds.zMax, half_[2]);
   }
+
+  double Reach() const override { return std::fabs(GetValNum(0)) + std::hypot(half_[0], half_[1], half_[2]); }
 
   void Draw3D(std::int64_t outlines, std::int64_t faces) override
   {
@@ -475,16 +478,6 @@ TEST_F(View3DCoreTest, PansAndZoomsGoOnRightAfterTheRendersSave)
   EXPECT_EQ(lines[2], "glPushMatrix()");
   EXPECT_EQ(lines[3], "glTranslatef(-0.6f, 0.1f, 0f)");
   EXPECT_EQ(lines[4], "glTranslatef(-0f, -0f, -0f)") << "then the camera of the empty sheet just scanned";
-}
-
-// What a user sees of the sheet: a sized surface, then one render, as the pipeline assembles it.
-GLSimulator SimulateView(View3DCore& view)
-{
-  GLSimulator gl;
-  ScopedGLLayer current(gl);
-  view.Surface_Resized(400, 300);
-  view.Surface_Render();
-  return gl;
 }
 
 bool InsideTheView(const GLSimulator::Vertex& v)
