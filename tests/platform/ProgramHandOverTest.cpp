@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "LocalSocketClient.h"
 #include "TemporaryFolder.h"
 #include "platform/HandOverConnection.h"
 #include "platform/LocalSocket.h"
@@ -44,17 +45,6 @@ std::optional<HandOverRequest> ServeOne(ProgramListener& listener, std::chrono::
     }
   }
   return std::nullopt;
-}
-
-// A connected client that sent bytes, as a start does, without waiting for an answer.
-FileDescriptor Client(const std::string& path, const std::string& bytes)
-{
-  FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  const sockaddr_un address = *LocalSocket::Address(path);
-  if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
-    return FileDescriptor();
-  if (!bytes.empty()) (void)::send(socket.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-  return socket;
 }
 
 // A socket listening at path that takes connections and never answers, as a stopped program's.
@@ -195,18 +185,18 @@ TEST_F(ProgramHandOverTest, TheRunningProgramNeverHoldsUpForAStartThatSaysNothin
   ProgramHandOver::Outcome running = Start({});
   ASSERT_TRUE(running.listener);
   // Connected, silent: reading it does not wait.
-  const FileDescriptor silent = Client(socket, "");
+  const FileDescriptor silent = ConnectAndSend(socket, "");
   FileDescriptor connection = running.listener->NextConnection();
   ASSERT_TRUE(connection.IsOpen());
   HandOverConnection waiting(std::move(connection));
   EXPECT_EQ(waiting.ReadAvailable(), HandOverConnection::State::Waiting);
   // Not a request: dropped.
-  const FileDescriptor strange = Client(socket, "GET / HTTP/1.0\r\n\r\n");
+  const FileDescriptor strange = ConnectAndSend(socket, "GET / HTTP/1.0\r\n\r\n");
   HandOverConnection other(running.listener->NextConnection());
   EXPECT_EQ(other.ReadAvailable(), HandOverConnection::State::Dropped);
   // A whole request from a start that no longer waits: not taken, so not carried out along
   // with the start that now runs on its own.
-  FileDescriptor gaveUp = Client(socket, kLatin1Document.Encoded());
+  FileDescriptor gaveUp = ConnectAndSend(socket, kLatin1Document.Encoded());
   gaveUp.Close();
   HandOverConnection late(running.listener->NextConnection());
   EXPECT_EQ(late.ReadAvailable(), HandOverConnection::State::Dropped);
@@ -264,7 +254,7 @@ TEST_F(ProgramHandOverTest, TheRunningProgramRefusesAnotherUsersRequest)
   ASSERT_EQ(::chmod(socket.c_str(), 0666), 0);
   std::future<int> otherUser = std::async(std::launch::async, [&] {
     return AsAnotherUser([&] {
-      const FileDescriptor client = Client(socket, kLatin1Document.Encoded());
+      const FileDescriptor client = ConnectAndSend(socket, kLatin1Document.Encoded());
       if (!client.IsOpen()) return 2;
       char answer = 0;
       // The program closes the connection unanswered (reset, since the request was unread).
