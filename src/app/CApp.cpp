@@ -65,6 +65,8 @@ CApp::CApp(PlatformServices services)
     : frame_(std::make_unique<QMainWindow>()), area_(NewDocumentArea(*frame_)),
       palette_(frame_.get(), area_), context_{services, area_, &palette_, &recentFolder_, &openDocuments_},
       handOvers_(*frame_, [this](const std::optional<std::string>& document) {
+        // Handed over as the quit ended: no window opens in a frame that is going.
+        if (quitting_) return;
         ShowFrameInFront(*frame_);
         Event_OpenDocument(document);
       })
