@@ -55,9 +55,9 @@ int main(int argc, char** argv)
   // One program per user and display: a start while one runs hands its document over and
   // ends, before it shows anything. Asked once the toolkit has read its own options, so that
   // the document is the one argument it leaves, and the platform the one it opened.
+  const std::string platformName = QApplication::platformName().toStdString();
   ProgramHandOver::Outcome start = ProgramHandOver::StartOnDisplay(
-      QApplication::platformName().toStdString(),
-      GraphicalDisplay::OpenedDisplay(displaySettings, QApplication::platformName().toStdString()), document);
+      platformName, GraphicalDisplay::OpenedDisplay(displaySettings, platformName), document);
   if (start.handedOver) return 0;
   // Before the first window: each shows on the screen as it paints, whatever reads the screen.
   const SharedScreenColormap sharedColormap;
