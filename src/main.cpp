@@ -26,6 +26,20 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+namespace {
+
+// In the sanitizer build, looks for leaks while the OpenGL driver the toolkit loaded is still
+// there: the teardown unloads it, and what it holds would then show as leaks no suppression
+// can name.
+void CheckLeaksWhileTheDriversAreLoaded()
+{
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
   // Without a display it can open the toolkit would abort with advice to reinstall, or wait
@@ -58,7 +72,10 @@ int main(int argc, char** argv)
   const std::string platformName = QApplication::platformName().toStdString();
   ProgramHandOver::Outcome start = ProgramHandOver::StartOnDisplay(
       platformName, GraphicalDisplay::OpenedDisplay(displaySettings, platformName), document);
-  if (start.handedOver) return 0;
+  if (start.handedOver) {
+    CheckLeaksWhileTheDriversAreLoaded();
+    return 0;
+  }
   // Before the first window: each shows on the screen as it paints, whatever reads the screen.
   const SharedScreenColormap sharedColormap;
   QApplication::setApplicationName("Cubenor");
@@ -90,10 +107,6 @@ int main(int argc, char** argv)
   const int status = application.exec();
   // The next start runs on its own at once, instead of waiting for an answer that never comes.
   handOvers.reset();
-#if defined(__SANITIZE_ADDRESS__)
-  // In the sanitizer build, look for leaks while the OpenGL driver is still loaded: the
-  // teardown unloads it, and what it holds would then show as leaks no suppression can name.
-  __lsan_do_leak_check();
-#endif
+  CheckLeaksWhileTheDriversAreLoaded();
   return status;
 }
