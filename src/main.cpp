@@ -10,8 +10,10 @@
 #include "dialogs/ApplicationPicture.h"
 #include "platform/GraphicalDisplay.h"
 #include "platform/MessageSink.h"
+#include "platform/ProgramHandOver.h"
 #include "platform/qt/DisplayFailureGuard.h"
 #include "platform/qt/GLSurfaceSetup.h"
+#include "platform/qt/HandOverServer.h"
 #include "platform/qt/QtMessageSink.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SharedScreenColormap.h"
@@ -23,6 +25,20 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+
+namespace {
+
+// In the sanitizer build, looks for leaks while the OpenGL driver the toolkit loaded is still
+// there: the teardown unloads it, and what it holds would then show as leaks no suppression
+// can name.
+void CheckLeaksWhileTheDriversAreLoaded()
+{
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -45,6 +61,21 @@ int main(int argc, char** argv)
     return 1;
   }
   displayFailure.reset();
+  // A desktop hands over the document to open as the one argument (Exec=cubenor %f). It is
+  // taken as the bytes given (the toolkit has removed its own options from argv): a name
+  // that is not UTF-8 would not survive the toolkit's strings.
+  std::optional<std::string> document;
+  if (argc > 1) document = std::string(argv[1]);
+  // One program per user and display: a start while one runs hands its document over and
+  // ends, before it shows anything. Asked once the toolkit has read its own options, so that
+  // the document is the one argument it leaves, and the platform the one it opened.
+  const std::string platformName = QApplication::platformName().toStdString();
+  ProgramHandOver::Outcome start = ProgramHandOver::StartOnDisplay(
+      platformName, GraphicalDisplay::OpenedDisplay(displaySettings, platformName), document);
+  if (start.handedOver) {
+    CheckLeaksWhileTheDriversAreLoaded();
+    return 0;
+  }
   // Before the first window: each shows on the screen as it paints, whatever reads the screen.
   const SharedScreenColormap sharedColormap;
   QApplication::setApplicationName("Cubenor");
@@ -66,17 +97,16 @@ int main(int argc, char** argv)
                        QString::fromStdString(Module1::bNePasEnregistrer())},
                       QString::fromStdString(Module1::efRemplacerFichier()));
   CApp app(platform.Services());
-  // A desktop hands over the document to open as the one argument (Exec=cubenor %f). It is
-  // taken as the bytes given (the toolkit has removed its own options from argv): a name
-  // that is not UTF-8 would not survive the toolkit's strings.
-  std::optional<std::string> document;
-  if (argc > 1) document = std::string(argv[1]);
+  // Later starts' documents come to this program from now on; they open once its start is over.
+  std::optional<HandOverServer> handOvers;
+  if (start.listener) {
+    handOvers.emplace(std::move(start.listener));
+    QObject::connect(&*handOvers, &HandOverServer::Received, &app, &CApp::Event_HandOver);
+  }
   app.Start(document);
   const int status = application.exec();
-#if defined(__SANITIZE_ADDRESS__)
-  // In the sanitizer build, look for leaks while the OpenGL driver is still loaded: the
-  // teardown unloads it, and what it holds would then show as leaks no suppression can name.
-  __lsan_do_leak_check();
-#endif
+  // The next start runs on its own at once, instead of waiting for an answer that never comes.
+  handOvers.reset();
+  CheckLeaksWhileTheDriversAreLoaded();
   return status;
 }

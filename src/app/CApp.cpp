@@ -24,6 +24,7 @@
 #include "platform/FileChooser.h"
 #include "platform/OpenDocument.h"
 #include "platform/PreferencesLocation.h"
+#include "platform/qt/FrameInFront.h"
 #include "platform/qt/OpenGLFrame.h"
 #include "platform/qt/ReachableDocumentArea.h"
 #include "platform/qt/SubWindowCloseKey.h"
@@ -62,7 +63,13 @@ std::optional<std::string> PrefsPath(const PlatformServices& services)
 
 CApp::CApp(PlatformServices services)
     : frame_(std::make_unique<QMainWindow>()), area_(NewDocumentArea(*frame_)),
-      palette_(frame_.get(), area_), context_{services, area_, &palette_, &recentFolder_, &openDocuments_}
+      palette_(frame_.get(), area_), context_{services, area_, &palette_, &recentFolder_, &openDocuments_},
+      handOvers_(*frame_, [this](const std::optional<std::string>& document) {
+        // Handed over as the quit ended: no window opens in a frame that is going.
+        if (quitting_) return;
+        ShowFrameInFront(*frame_);
+        Event_OpenDocument(document);
+      })
 {
   PrepareForOpenGLViews(*frame_);
   menu_ = new Menu(frame_.get());
@@ -104,6 +111,7 @@ void CApp::Start(const std::optional<std::string>& documentPath)
   } else {
     Event_NewDocument();
   }
+  handOvers_.StartIsOver();
 }
 
 void CApp::Event_Open()
@@ -156,6 +164,11 @@ void CApp::Event_OpenDocument(const std::optional<std::string>& path)
   // The cells recovered from a damaged file are in no file yet: they can be saved, and
   // closing asks before throwing them away.
   if (!whole) sheet.Modif = true;
+}
+
+void CApp::Event_HandOver(const std::optional<std::string>& document)
+{
+  handOvers_.Add(document);
 }
 
 void CApp::Event_EnableMenuItems(MenuItemStates& items)

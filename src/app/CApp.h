@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/HandOverQueue.h"
 #include "dialogs/PaletteAccess.h"
 #include "dialogs/WindowContext.h"
 #include "platform/MenuHandlers.h"
@@ -35,6 +36,10 @@ public:
   void Event_Open();
   void Event_NewDocument();
   void Event_OpenDocument(const std::optional<std::string>& path);
+  // A later start on this display handed its document over (none: it had none). The frame
+  // comes forward and the document opens as Fichier > Ouvrir opens it, once the program's
+  // own start is over and no modal dialog is up (HandOverQueue).
+  void Event_HandOver(const std::optional<std::string>& document);
   void Event_EnableMenuItems(MenuItemStates& items);
   void Event_Close();
   bool _FichierOuvrir_Action();
@@ -76,5 +81,6 @@ private:
   OpenDocuments openDocuments_;
   WindowContext context_;
   MenuHandlers handlers_;
+  HandOverQueue handOvers_;
   bool quitting_ = false;
 };

@@ -208,6 +208,14 @@ Verdict Check(const Settings& settings, const DisplayServers& servers)
   return verdict;
 }
 
+std::string OpenedDisplay(const Settings& settings, std::string_view platform)
+{
+  const std::string name = PluginName(platform);
+  if (name == "xcb") return Choice(settings).xDisplay;
+  if (IsWayland(name)) return settings.waylandDisplay.empty() ? "wayland-0" : settings.waylandDisplay;
+  return "";
+}
+
 std::string ToolkitFailureLine(const Settings& settings)
 {
   std::vector<std::string> labels;

@@ -43,6 +43,12 @@ struct Verdict
 // the program's windows is known only once the toolkit runs it.
 Verdict Check(const Settings& settings, const DisplayServers& servers);
 
+// The display the toolkit opened on platform (its name, as QGuiApplication::platformName
+// gives it), named as that platform reads it: the X display ("-display name", else DISPLAY),
+// the Wayland compositor (WAYLAND_DISPLAY, else the library's default, "wayland-0"); empty on
+// a platform that opens none.
+std::string OpenedDisplay(const Settings& settings, std::string_view platform);
+
 // The line, ending with a newline, when the toolkit could not open the platforms asked for
 // although nothing was seen in their way: its own words follow it.
 std::string ToolkitFailureLine(const Settings& settings);

@@ -14,6 +14,7 @@
 
 #include "ProgramRun.h"
 #include "ScreenRegions.h"
+#include "StartedProgram.h"
 #include "TestOutput.h"
 #include "XDriver.h"
 #include "XSession.h"
@@ -29,22 +30,6 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
     if (done()) return true;
   }
   return done();
-}
-
-// Starts the program and clicks its About box away; the frame's X window id, empty when it
-// did not show.
-QString StartAndClickAboutAway(ProgramRun& program, const XDriver& x)
-{
-  program.Start();
-  if (!x.WaitForWindow("^Cubenor$", 60000)) return {};
-  if (const std::optional<QRect> about = x.WaitForWindow("^A propos$", 20000)) {
-    x.Click(about->center());
-    x.WindowGone("^A propos$");
-  }
-  for (const QString& id : x.WindowIds("^Cubenor$")) {
-    if (x.WindowFrame(id).width() > 600) return id;
-  }
-  return {};
 }
 
 QImage ScreenAsRead(const XDriver& x, const QString& pictureName)

@@ -244,3 +244,24 @@ TEST(GraphicalDisplay, ReadsTheCommandLineWithoutTheProgramName)
   const GraphicalDisplay::Settings settings = GraphicalDisplay::FromProcess(3, argv);
   EXPECT_EQ(settings.arguments, (std::vector<std::string>{"-platform", "offscreen"}));
 }
+
+TEST(GraphicalDisplay, NamesTheDisplayThePlatformOpenedAsItReadsIt)
+{
+  struct Case
+  {
+    GraphicalDisplay::Settings settings;
+    const char* platform;
+    const char* display;
+  };
+  const Case cases[] = {
+      {{":0", "", "", {}}, "xcb", ":0"},
+      {{":0", "", "", {"-display", "host:1.0", "plan.cbn"}}, "xcb", "host:1.0"},
+      // An empty option is no name: the X11 library reads DISPLAY then.
+      {{":0", "", "", {"-display", "", "plan.cbn"}}, "xcb", ":0"},
+      {{":0", "wayland-1", "", {}}, "wayland", "wayland-1"},
+      {{":0", "", "wayland", {}}, "wayland-egl", "wayland-0"},
+      {{":0", "wayland-1", "", {}}, "offscreen", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GraphicalDisplay::OpenedDisplay(c.settings, c.platform), c.display) << c.platform;
+}

@@ -3,17 +3,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "platform/qt/FrameInFront.h"
 #include "platform/qt/SubWindowIntoView.h"
 
 void ShowSubWindowInFront(QMdiSubWindow& subWindow)
 {
   QWidget* frame = subWindow.window();
-  if (frame != &subWindow) {
-    // Un-minimised only: a maximised frame stays maximised.
-    if (frame->isMinimized()) frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
-    frame->raise();
-    frame->activateWindow();
-  }
+  if (frame != &subWindow) ShowFrameInFront(*frame);
   if (subWindow.isMinimized()) subWindow.showNormal();
   if (QMdiArea* area = subWindow.mdiArea()) area->setActiveSubWindow(&subWindow);
   subWindow.raise();
