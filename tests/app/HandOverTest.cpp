@@ -75,8 +75,8 @@ TEST_F(HandOver, ADocumentHandedOverDuringTheStartOpensAfterTheStartsOwn)
   app.Start(In("plan.cbn"));
   EXPECT_EQ(windowsWhileShown, 0u) << "a document opened under the About box";
   ASSERT_TRUE(WindowsBecome(2));
-  EXPECT_EQ(Windows()[0]->DocumentFile(), In("plan.cbn"));
-  EXPECT_EQ(Front()->DocumentFile(), In("autre.cbn"));
+  EXPECT_EQ(Windows()[0]->myFolderItem, In("plan.cbn"));
+  EXPECT_EQ(Front()->myFolderItem, In("autre.cbn"));
 }
 
 // Under a modal dialog nothing opens; the documents open in the order they came once it has
