@@ -4,14 +4,13 @@
 // killed leaves nothing in the way of the next start.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <fstream>
-#include <functional>
 
+#include "Polling.h"
 #include "ProgramRun.h"
 #include "ScreenRegions.h"
 #include "StartedProgram.h"
@@ -28,14 +27,6 @@ namespace {
 
 // A caret that blinks in the entry field, no more.
 constexpr int kFewPixels = 100;
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
-{
-  for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(100)) {
-    if (done()) return true;
-  }
-  return done();
-}
 
 void MakeDocument(const QString& path)
 {

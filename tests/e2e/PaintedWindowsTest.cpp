@@ -5,13 +5,12 @@
 // painted.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-#include <functional>
 
+#include "Polling.h"
 #include "ProgramRun.h"
 #include "ScreenRegions.h"
 #include "StartedProgram.h"
@@ -23,14 +22,6 @@ namespace {
 
 // A painted window has some dark text and lines, never mostly black.
 constexpr double kMostlyDark = 0.5;
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
-{
-  for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(100)) {
-    if (done()) return true;
-  }
-  return done();
-}
 
 QImage ScreenAsRead(const XDriver& x, const QString& pictureName)
 {

@@ -12,10 +12,10 @@
 #include <QThread>
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 
+#include "Polling.h"
 #include "ProgramRun.h"
 #include "ScreenRegions.h"
 #include "TestOutput.h"
@@ -122,16 +122,6 @@ std::string FileBytes(const std::string& path)
 {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// Polls until done says so, for up to ten seconds.
-bool WaitFor(const std::function<bool()>& done)
-{
-  for (int i = 0; i < 100; ++i) {
-    if (done()) return true;
-    QThread::msleep(100);
-  }
-  return false;
 }
 
 std::string TextAt(const CTableau& sheet, std::int64_t row, std::int64_t column, std::int64_t parameter = 0)
